@@ -60,8 +60,8 @@ std::string getStarAttrByLevel(Game& game, int attrId, int star);
 std::string getActiveValByLevel(Game& game, int attrId, int level);
 
 /// Describes main attributes as they stand at an enhance level.
-std::string getAttrLangStr(Game& game, std::span<const AttrRange> attributes, std::string_view glue = " ", int strength = 0,
-                           int quality = 0);
+std::string getAttrLangStr(Game& game, std::span<const AttrRange> attributes, std::string_view glue = " ",
+                           int strength = 0, int quality = 0);
 std::string getInitAttr(Game& game, int equipId, std::string_view glue = " ", int strength = 0, int quality = 0);
 /// The godly attributes of a piece forged with `count` (1 or 2) of them.
 std::string getGodlyAttr(Game& game, int equipId, int count = 1, std::string_view glue = "\n");
