@@ -1,0 +1,22 @@
+// Packets on a byte stream: opcode and body length, each 4 bytes big-endian, then the body.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/net/Link.h"
+
+inline constexpr size_t kMaxFrameBody = 16 << 20;
+
+void appendFrame(std::string& stream, int opcode, std::string_view body);
+
+class FrameReader {
+ public:
+  // Adds a packet for each frame that `bytes` completes. Gives false, with a Corrupt event, for a frame that is too
+  // long; the stream can't be read further.
+  bool read(std::string_view bytes, std::vector<LinkEvent>& events);
+
+ private:
+  std::string pending_;
+};

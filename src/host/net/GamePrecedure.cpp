@@ -1,0 +1,148 @@
+#include "host/net/GamePrecedure.h"
+
+#include <cstdlib>
+
+#include "host/Diagnostics.h"
+#include "host/HostEntries.h"
+#include "host/Log.h"
+#include "host/net/PacketManager.h"
+#include "host/net/ServerDateManager.h"
+#include "host/services/Clock.h"
+#include "host/services/VaribleManager.h"
+#include "protobuf/Codec.h"
+#include "protobuf/Login.pb.h"
+#include "protobuf/SysProtocol.pb.h"
+#include "protobuf/ZQ_pb.h"
+
+GamePrecedure::GamePrecedure(PacketManager& packets, ServerDateManager& store, Clock& clock,
+                             const VaribleManager& settings, const HostEntries& entries, Diagnostics& diagnostics)
+    : packets_(packets),
+      store_(store),
+      clock_(clock),
+      settings_(settings),
+      entries_(entries),
+      diagnostics_(diagnostics) {
+  packets_.onLinkLost = [this] { loseLink(); };
+  packets_.addHandler(ZQ_pb::LOGIN_S, [this](const Packet& packet) { acceptLogin(packet.as(ZQ_pb::LOGIN_S)); });
+  packets_.addHandler(ZQ_pb::ERROR_CODE, [this](const Packet&) {
+    if (stage_ == Stage::LoggingIn) giveUp("the server refused the log-in");
+  });
+  packets_.addHandler(ZQ_pb::ASSEMBLE_FINISH_S, [this](const Packet&) {
+    if (stage_ == Stage::Assembling || stage_ == Stage::ChoosingRole) enterMainFrame();
+  });
+  packets_.addHandler(ZQ_pb::HEARTBEAT_S, [this](const Packet& packet) {
+    const auto& beat = packet.as(ZQ_pb::HEARTBEAT_S);
+    if (beat.has_timestamp()) takeServerTime(beat.timestamp());
+  });
+}
+
+std::int64_t GamePrecedure::getServerTime() const { return clock_.serverTime(); }
+
+double GamePrecedure::getFrameTime() const { return clock_.frameTime(); }
+
+int GamePrecedure::getServerID() const { return settings_.getInt("serverId", 1); }
+
+void GamePrecedure::enterLoading() {
+  showLoading();
+  moveTo(Stage::LoggingIn);
+  sendLogin();
+}
+
+void GamePrecedure::enterWithoutLogin(int playerId) {
+  offline_ = true;
+  showLoading();
+  becomePlayer(playerId);
+  enterMainFrame();
+}
+
+void GamePrecedure::update() {
+  if (restartAsked_) return offline_ ? enterWithoutLogin(playerId_.value_or(0)) : enterLoading();
+
+  const bool isLoading = stage_ == Stage::LoggingIn || stage_ == Stage::Assembling;
+  if (isLoading && clock_.elapsed() - stageSince_ >= kLoginTimeoutSeconds) return giveUp("the log-in timed out");
+
+  const bool isLoggedIn = stage_ == Stage::ChoosingRole || stage_ == Stage::Playing;
+  if (isLoggedIn && clock_.elapsed() - lastHeartbeat_ >= kHeartbeatSeconds) sendHeartbeat();
+}
+
+void GamePrecedure::showLoading() {
+  restartAsked_ = false;
+  inMainFrame_ = false;
+  // Pages leave first: what they send on their way out must not reach the new connection ahead of the log-in.
+  call("showing the loading scene", onLoadingShown);
+  packets_.connect();
+  lastHeartbeat_ = clock_.elapsed();
+}
+
+void GamePrecedure::sendLogin() {
+  Login_pb::ZQLogin login;
+  login.set_puid(settings_.getSetting("account"));
+  login.set_deviceid(settings_.getSetting("deviceId"));
+  login.set_platform(settings_.getSetting("clientChannel"));
+  if (const std::string token = settings_.getSetting("token"); !token.empty()) login.set_token(token);
+  packets_.sendPakcet(ZQ_pb::LOGIN_C, protocol::encode(login), false);
+}
+
+void GamePrecedure::acceptLogin(const Login_pb::ZQLoginRet& reply) {
+  if (stage_ != Stage::LoggingIn && stage_ != Stage::ChoosingRole) return logWarning("skipped an unasked log-in reply");
+  if (reply.status() != 0) return giveUp("the server refused the log-in");
+
+  if (reply.has_timestamp()) takeServerTime(reply.timestamp());
+  // The reply that follows role creation continues the same log-in.
+  if (stage_ == Stage::LoggingIn) becomePlayer(reply.playerid());
+  if (reply.roleitemid() != 0) return moveTo(Stage::Assembling);
+  moveTo(Stage::ChoosingRole);
+  call("choosing a role", onChooseRole);
+}
+
+void GamePrecedure::becomePlayer(int playerId) {
+  // Every log-in sends all records again, and those that went meanwhile are named by no packet.
+  store_.clear();
+  if (playerId_ == playerId) {
+    call("reloginScene", entries_.reloginScene);
+  } else if (playerId_) {
+    call("resetAllDataAndScene", entries_.resetAllDataAndScene);
+  }
+  playerId_ = playerId;
+  call("validateAndRegisterAllHandler", entries_.validateAndRegisterAllHandler);
+  call("validateAndRegisterMsgHandler", entries_.validateAndRegisterMsgHandler);
+}
+
+void GamePrecedure::enterMainFrame() {
+  moveTo(Stage::Playing);
+  call("GamePrecedure_preEnterMainMenu", entries_.GamePrecedure_preEnterMainMenu);
+  inMainFrame_ = true;
+  call("entering the main frame", onMainFrameEntered);
+}
+
+void GamePrecedure::giveUp(const char* reason) {
+  logWarning("{}", reason);
+  loseLink();
+}
+
+void GamePrecedure::loseLink() {
+  packets_.disconnect();
+  moveTo(Stage::Disconnected);
+  call("losing the link", onLinkLost);
+}
+
+void GamePrecedure::sendHeartbeat() {
+  lastHeartbeat_ = clock_.elapsed();
+  SysProtocol_pb::ZQHeartBeat beat;
+  beat.set_timestamp(static_cast<int>(clock_.serverTime()));
+  packets_.sendPakcet(ZQ_pb::HEARTBEAT_C, protocol::encode(beat), false);
+}
+
+void GamePrecedure::takeServerTime(std::int64_t time) {
+  // Stamps are whole seconds and arrive late, so following each would make countdowns stutter.
+  if (std::abs(time - clock_.serverTime()) > 1) clock_.setServerTime(time);
+}
+
+void GamePrecedure::moveTo(Stage stage) {
+  stage_ = stage;
+  stageSince_ = clock_.elapsed();
+}
+
+void GamePrecedure::call(const char* what, const std::function<void()>& function) {
+  if (function) diagnostics_.protect(what, function);
+}

@@ -1,0 +1,83 @@
+// The course of a connection: loading, log-in, role creation, the main frame, and back to loading.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class Clock;
+class Diagnostics;
+class PacketManager;
+class ServerDateManager;
+class VaribleManager;
+struct HostEntries;
+
+namespace Login_pb {
+class ZQLoginRet;
+}
+
+class GamePrecedure {
+ public:
+  enum class Stage { Idle, LoggingIn, ChoosingRole, Assembling, Playing, Disconnected };
+
+  static constexpr double kHeartbeatSeconds = 30;
+  // For the reply, and again for the burst that follows it.
+  static constexpr double kLoginTimeoutSeconds = 20;
+
+  // Construct it before the logic adds its packet handlers: its own must hear a packet first.
+  GamePrecedure(PacketManager& packets, ServerDateManager& store, Clock& clock, const VaribleManager& settings,
+                const HostEntries& entries, Diagnostics& diagnostics);
+
+  // Connects, and logs in with the settings "account" and "token".
+  void enterLoading();
+  // Leaves the game and logs in again, on the next update: the caller is usually a page that this will close.
+  void reEnterLoading() { restartAsked_ = true; }
+  // Goes to the main frame as that player with empty stores, for a run with no server to answer.
+  void enterWithoutLogin(int playerId = 0);
+
+  // Once a frame, before PacketManager::update.
+  void update();
+
+  std::int64_t getServerTime() const;
+  double getFrameTime() const;
+  // The setting "serverId".
+  int getServerID() const;
+  // True until the log-in burst has ended. A link lost in the main frame doesn't leave it.
+  bool isInLoadingScene() const { return !inMainFrame_; }
+  Stage stage() const { return stage_; }
+  // Who logged in last; 0 before anyone has.
+  int playerId() const { return playerId_.value_or(0); }
+
+  std::function<void()> onLoadingShown;
+  std::function<void()> onChooseRole;
+  std::function<void()> onMainFrameEntered;
+  std::function<void()> onLinkLost;
+
+ private:
+  void showLoading();
+  void sendLogin();
+  void acceptLogin(const Login_pb::ZQLoginRet& reply);
+  void becomePlayer(int playerId);
+  void enterMainFrame();
+  void giveUp(const char* reason);
+  void loseLink();
+  void sendHeartbeat();
+  void takeServerTime(std::int64_t time);
+  void moveTo(Stage stage);
+  void call(const char* what, const std::function<void()>& function);
+
+  PacketManager& packets_;
+  ServerDateManager& store_;
+  Clock& clock_;
+  const VaribleManager& settings_;
+  const HostEntries& entries_;
+  Diagnostics& diagnostics_;
+
+  Stage stage_ = Stage::Idle;
+  double stageSince_ = 0;
+  double lastHeartbeat_ = 0;
+  bool inMainFrame_ = false;
+  bool restartAsked_ = false;
+  bool offline_ = false;
+  std::optional<int> playerId_;
+};

@@ -1,0 +1,32 @@
+// The line to a game server. Nothing blocks and nothing calls back: whatever happened is collected with poll.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct LinkEvent {
+  enum class Kind {
+    Packet,
+    Lost,     // couldn't connect, or the other side is gone
+    Corrupt,  // the other side broke the framing
+  };
+
+  Kind kind = Kind::Packet;
+  int opcode = 0;
+  std::string bytes;  // the body; for the other kinds, which close the link, the reason
+};
+
+class Link {
+ public:
+  virtual ~Link() = default;
+
+  // Starts a new connection in place of any old one. What is sent meanwhile waits for it.
+  virtual void connect() = 0;
+  // Drops the connection and whatever is under way, without an event.
+  virtual void close() = 0;
+
+  // False if the link is closed or cannot carry the packet. `awaited` says that the player waits for an answer.
+  virtual bool send(int opcode, std::string_view bytes, bool awaited) = 0;
+  virtual std::vector<LinkEvent> poll() = 0;
+};

@@ -1,0 +1,113 @@
+#include "host/net/PacketManager.h"
+
+#include <google/protobuf/message.h>
+
+#include <utility>
+
+#include "host/Diagnostics.h"
+#include "host/Log.h"
+#include "host/frame/MessageManager.h"
+#include "host/net/ServerDateManager.h"
+#include "host/services/Clock.h"
+#include "protobuf/Codec.h"
+#include "protobuf/ZQ_pb.h"
+
+PacketManager::PacketManager(Link& link, ServerDateManager& store, MessageManager& messages, const Clock& clock,
+                             Diagnostics& diagnostics)
+    : link_(link), store_(store), messages_(messages), clock_(clock), diagnostics_(diagnostics) {}
+
+void PacketManager::sendPakcet(int opcode, std::string_view bytes, bool needWaiting) {
+  // The log-in holds the token, which must reach no dump.
+  const bool isOwn = opcode == ZQ_pb::LOGIN_C || opcode == ZQ_pb::HEARTBEAT_C;
+  if (recording_ && !isOwn) sent_.push_back({opcode, std::string(bytes), needWaiting});
+
+  if (!link_.send(opcode, bytes, needWaiting)) {
+    sendFailed_ = true;
+  } else if (needWaiting) {
+    waitingSince_ = clock_.elapsed();
+  }
+}
+
+PacketScriptHandler& PacketManager::addHandler(int opcode, PacketScriptHandler::Function function) {
+  return handlers_[opcode].emplace_back(std::move(function));
+}
+
+void PacketManager::update() {
+  if (std::exchange(sendFailed_, false)) fail(PacketFailure::hostSendPacketFailed);
+
+  // A handler may close the connection, which empties the inbox under this loop.
+  for (LinkEvent& event : link_.poll()) inbox_.push_back(std::move(event));
+  while (!inbox_.empty()) {
+    const LinkEvent event = std::move(inbox_.front());
+    inbox_.pop_front();
+    handle(event);
+  }
+
+  if (waitingSince_ && clock_.elapsed() - *waitingSince_ >= kTimeoutSeconds) fail(PacketFailure::hostTimeout);
+}
+
+void PacketManager::handle(const LinkEvent& event) {
+  if (event.kind == LinkEvent::Kind::Packet) return receive(event.opcode, event.bytes);
+
+  if (event.kind == LinkEvent::Kind::Corrupt) {
+    diagnostics_.error("the link to the server is closed: " + event.bytes);
+    fail(PacketFailure::hostPacketError);
+  } else {
+    logWarning("the link to the server is lost: {}", event.bytes);
+    fail(PacketFailure::hostConnectFailed);
+  }
+  if (onLinkLost) onLinkLost();
+}
+
+void PacketManager::receive(int opcode, std::string_view bytes) {
+  // A heartbeat answers no request: if it ended the wait, a request that the server ignores might never time out.
+  if (opcode != ZQ_pb::HEARTBEAT_S) waitingSince_.reset();
+
+  const protocol::OpcodeInfo* info = protocol::findOpcode(opcode);
+  if (!info) return logWarning("skipped a packet with the unknown opcode {}", opcode);
+  const auto body = protocol::decode(*info, bytes);
+  if (!body) {
+    logWarning("the body of {} can't be read", info->name);
+    return fail(PacketFailure::hostPacketError);
+  }
+
+  store_.apply(opcode, *body);
+  if (ServerDateManager::isAnnounced(opcode)) messages_.sendMessageForScript(MsgSeverInfoUpdate{opcode});
+  deliver({opcode, info->bodyType.empty() ? nullptr : body.get()}, info->name);
+}
+
+void PacketManager::deliver(const Packet& packet, std::string_view name) {
+  if (const auto found = handlers_.find(packet.opcode); found != handlers_.end()) {
+    // By index and on a copy: a handler may add another, or replace its own function.
+    for (size_t i = 0, count = found->second.size(); i < count; ++i) {
+      const PacketScriptHandler::Function function = found->second[i].function_;
+      diagnostics_.protect(name, [&] { function(packet); });
+    }
+  }
+  if (onPacket) diagnostics_.protect(name, [&] { onPacket(packet); });
+  if (afterPacket) afterPacket();
+}
+
+void PacketManager::fail(PacketFailure failure) {
+  waitingSince_.reset();
+  if (onFailure) diagnostics_.protect("a failed request", [&] { onFailure(failure); });
+  if (afterPacket) afterPacket();
+}
+
+void PacketManager::connect() {
+  forgetTraffic();
+  link_.connect();
+}
+
+void PacketManager::disconnect() {
+  forgetTraffic();
+  link_.close();
+}
+
+void PacketManager::forgetTraffic() {
+  inbox_.clear();
+  waitingSince_.reset();
+  sendFailed_ = false;
+}
+
+std::vector<SentPacket> PacketManager::takeSent() { return std::exchange(sent_, {}); }

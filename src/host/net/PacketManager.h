@@ -1,0 +1,95 @@
+// Sends requests and delivers packets: to the data store, then to the opcode's handler objects, then to the pages.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/net/Link.h"
+#include "host/net/Packet.h"
+
+class Clock;
+class Diagnostics;
+class MessageManager;
+class ServerDateManager;
+
+// Hears every packet of one opcode, whatever page is shown, for the whole run.
+class PacketScriptHandler {
+ public:
+  using Function = std::function<void(const Packet&)>;
+
+  explicit PacketScriptHandler(Function function) : function_(std::move(function)) {}
+
+  // Replaces the function; it may do so from inside its own call.
+  void registerFunctionHandler(Function function) { function_ = std::move(function); }
+
+ private:
+  friend class PacketManager;
+
+  Function function_;
+};
+
+struct SentPacket {
+  int opcode = 0;
+  std::string bytes;
+  bool wait = false;
+};
+
+class PacketManager {
+ public:
+  static constexpr double kTimeoutSeconds = 10;
+
+  PacketManager(Link& link, ServerDateManager& store, MessageManager& messages, const Clock& clock,
+                Diagnostics& diagnostics);
+
+  // A request that can't be sent fails on the next update, never inside this call.
+  void sendPakcet(int opcode, std::string_view bytes, bool needWaiting = true);
+
+  // Handlers of one opcode are called in the order they were added, each protected.
+  PacketScriptHandler& addHandler(int opcode, PacketScriptHandler::Function function);
+
+  // Once a frame: delivers what has arrived, and ends a wait that has lasted too long.
+  void update();
+
+  // Delivers a packet now, as if the server had sent it.
+  void receive(int opcode, std::string_view bytes);
+  // Ends the waiting state and tells onFailure.
+  void fail(PacketFailure failure);
+
+  bool isWaiting() const { return waitingSince_.has_value(); }
+
+  // Both drop whatever was under way on the old connection.
+  void connect();
+  void disconnect();
+
+  // The requests since the last take, without log-ins and heartbeats. They are kept only while recording is on.
+  void setRecording(bool recording) { recording_ = recording; }
+  std::vector<SentPacket> takeSent();
+
+  std::function<void(const Packet&)> onPacket;  // for the pages
+  std::function<void(PacketFailure)> onFailure;
+  std::function<void()> afterPacket;  // after each packet and each failure, so that the bus can drain between them
+  std::function<void()> onLinkLost;   // GamePrecedure's
+
+ private:
+  void handle(const LinkEvent& event);
+  void deliver(const Packet& packet, std::string_view name);
+  void forgetTraffic();
+
+  Link& link_;
+  ServerDateManager& store_;
+  MessageManager& messages_;
+  const Clock& clock_;
+  Diagnostics& diagnostics_;
+
+  std::map<int, std::deque<PacketScriptHandler>> handlers_;
+  std::deque<LinkEvent> inbox_;
+  std::optional<double> waitingSince_;
+  bool sendFailed_ = false;
+  bool recording_ = false;
+  std::vector<SentPacket> sent_;
+};

@@ -1,0 +1,122 @@
+#include "host/net/TcpLink.h"
+
+#include <array>
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+#include <charconv>
+#include <utility>
+
+#include "host/net/Framing.h"
+
+using asio::ip::tcp;
+
+std::optional<ServerAddress> ServerAddress::parse(std::string_view text) {
+  const size_t colon = text.rfind(':');
+  if (colon == text.npos) return std::nullopt;
+  std::string_view host = text.substr(0, colon);
+  if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+
+  std::uint16_t port = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + colon + 1, end, port);
+  if (host.empty() || error != std::errc() || stop != end || port == 0) return std::nullopt;
+  return ServerAddress{std::string(host), port};
+}
+
+// One attempt to connect, and its traffic. It has a context of its own, so no handler of it can run after it is gone.
+class TcpLink::Connection {
+ public:
+  explicit Connection(const ServerAddress& address) {
+    const std::string port = std::to_string(address.port);
+    resolver_.async_resolve(address.host, port, [this](std::error_code error, tcp::resolver::results_type found) {
+      if (survives(error)) connect(found);
+    });
+  }
+
+  bool hasEnded() const { return ended_; }
+
+  void send(int opcode, std::string_view bytes) {
+    appendFrame(queued_, opcode, bytes);
+    write();
+  }
+
+  std::vector<LinkEvent> poll() {
+    // Bounded, so that a server that never stops talking can't hold up the frame.
+    constexpr int kMaxSteps = 64;
+    context_.restart();
+    for (int step = 0; step < kMaxSteps && !ended_ && context_.poll_one() != 0; ++step) {
+    }
+    return std::exchange(events_, {});
+  }
+
+ private:
+  void connect(const tcp::resolver::results_type& endpoints) {
+    asio::async_connect(socket_, endpoints, [this](std::error_code error, const tcp::endpoint&) {
+      if (!survives(error)) return;
+      connected_ = true;
+      socket_.set_option(tcp::no_delay(true), error);
+      read();
+      write();
+    });
+  }
+
+  void read() {
+    socket_.async_read_some(asio::buffer(chunk_), [this](std::error_code error, size_t size) {
+      if (!survives(error)) return;
+      ended_ = !frames_.read({chunk_.data(), size}, events_);
+      if (!ended_) read();
+    });
+  }
+
+  void write() {
+    if (!connected_ || !writing_.empty() || queued_.empty()) return;
+    writing_.swap(queued_);
+    asio::async_write(socket_, asio::buffer(writing_), [this](std::error_code error, size_t) {
+      if (!survives(error)) return;
+      writing_.clear();
+      write();
+    });
+  }
+
+  bool survives(std::error_code error) {
+    if (!error) return true;
+    events_.push_back({LinkEvent::Kind::Lost, 0, error.message()});
+    ended_ = true;
+    return false;
+  }
+
+  std::array<char, 64 * 1024> chunk_;
+  FrameReader frames_;
+  std::string queued_;
+  std::string writing_;
+  std::vector<LinkEvent> events_;
+  bool connected_ = false;
+  bool ended_ = false;
+
+  asio::io_context context_;
+  tcp::resolver resolver_{context_};
+  tcp::socket socket_{context_};
+};
+
+TcpLink::TcpLink(ServerAddress address) : address_(std::move(address)) {}
+
+TcpLink::~TcpLink() = default;
+
+void TcpLink::connect() { connection_ = std::make_unique<Connection>(address_); }
+
+void TcpLink::close() { connection_.reset(); }
+
+bool TcpLink::send(int opcode, std::string_view bytes, bool /*awaited*/) {
+  if (!connection_ || bytes.size() > kMaxFrameBody) return false;
+  connection_->send(opcode, bytes);
+  return true;
+}
+
+std::vector<LinkEvent> TcpLink::poll() {
+  if (!connection_) return {};
+  std::vector<LinkEvent> events = connection_->poll();
+  if (connection_->hasEnded()) close();
+  return events;
+}
