@@ -1,0 +1,152 @@
+#include "dialogs/MessageFlow.h"
+
+#include <fmt/core.h>
+
+#include <deque>
+
+#include "config/EquipManager.h"
+#include "config/GameConfig.h"
+#include "config/ResManagerForScript.h"
+#include "host/frame/MainFrame.h"
+#include "host/scene/HostHTMLLabel.h"
+#include "host/scene/Label.h"
+#include "host/scene/Layout.h"
+#include "host/scene/Scene.h"
+#include "protobuf/Const_pb.h"
+#include "ui/NodeHelper.h"
+
+namespace {
+
+constexpr std::string_view kTimeline = "TextAni";
+constexpr float kSecondsBetweenLines = 0.1f;
+
+Layout& addLine(Game& game, std::string_view layoutName, float y) {
+  const auto line = game.host().scene().createLayout(layoutName);
+  line->setPosition({0, y});
+  game.host().mainFrame().getMsgNodeForScript().addChild(line);
+  return *line;
+}
+
+Label& labelOf(const Layout& line) {
+  auto* label = line.getVar<Label>("mWordText");
+  if (!label) throw std::runtime_error(fmt::format("the layout {} has no label mWordText", line.layoutName()));
+  return *label;
+}
+
+/// Gives the text's height.
+float writePlain(Game& game, const Layout& line, const FloatingLine& content) {
+  Label& label = labelOf(line);
+  label.setString(content.text);
+  label.setColor(content.color);
+  game.host().mainFrame().recordFloat(content.text);
+  return label.contentSize().height;
+}
+
+float writeRich(Game& game, const Layout& line, const std::string& markup) {
+  constexpr Size kBox{400, 32};
+  Label& place = labelOf(line);
+  place.setVisible(false);
+  const auto& label = NodeHelper::setHostHTMLLabelAutoFixPosition(place, kBox, markup);
+  game.host().mainFrame().recordFloat(label.plainText());
+  return std::max(kBox.height, label.contentSize().height);
+}
+
+void lift(Node& line, float height) { line.setPositionY(line.position().y + height); }
+
+/// Runs `start` when it is the turn of the batch's line `index`.
+void startInTurn(Layout& line, size_t index, std::function<void()> start) {
+  const float delay = kSecondsBetweenLines * static_cast<float>(index);
+  line.runAction(Action::sequence({Action::delay(delay), Action::call(std::move(start))}));
+}
+
+/// The lines of the series, oldest first. They share their node with those of a plain batch.
+class MessageFlowSeries {
+ public:
+  static constexpr size_t MaxSize = 12;
+
+  explicit MessageFlowSeries(Game& game) : game_(game) {}
+
+  void append(const std::vector<FloatingLine>& batch, bool isRich) {
+    makeRoom(batch.size());
+    for (size_t index = 0; index < batch.size(); ++index) {
+      Layout& line = addLine(game_, "TextPromptAniEx", kStartY);
+      const float height = isRich ? writeRich(game_, line, batch[index].text) : writePlain(game_, line, batch[index]);
+      lines_.emplace_back(line);
+      startInTurn(line, index, [this, &line, height] { bringUp(line, height); });
+    }
+  }
+
+ private:
+  static constexpr float kStartY = -100;
+
+  void makeRoom(size_t count) {
+    std::erase_if(lines_, [](const NodeRef<Layout>& line) { return !line || !line->parent(); });
+    for (; lines_.size() + count > MaxSize; lines_.pop_front()) lines_.front()->removeFromParent();
+  }
+
+  void bringUp(Layout& line, float height) const {
+    line.runAnimation(kTimeline);
+    for (const NodeRef<Layout>& older : lines_) {
+      if (older.get() == &line) break;
+      if (older) lift(*older, height);
+    }
+  }
+
+  Game& game_;
+  std::deque<NodeRef<Layout>> lines_;
+};
+
+Color rewardColor(int quality) {
+  using namespace GameConfig::ColorMap;
+  constexpr std::array kByQuality{COLOR_GREEN, COLOR_GREEN, COLOR_BLUE, COLOR_PURPLE, COLOR_ORANGE};
+  return QualityInfo::isValid(quality) ? kByQuality[quality - QualityInfo::MinQuality] : COLOR_WHITE;
+}
+
+}  // namespace
+
+void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines) {
+  if (lines.empty()) return;
+  Node& holder = game.host().mainFrame().getMsgNodeForScript();
+  holder.removeAllChildren();
+
+  // Each line starts half a line lower and lifts the earlier ones by half, which keeps the batch centred.
+  constexpr float kHalfLine = 0.6f;
+  float y = 0;
+  for (size_t index = 0; index < lines.size(); ++index) {
+    for (const auto& earlier : holder.children()) lift(*earlier, earlier->contentSize().height / 2);
+    Layout& line = addLine(game, "TextPromptAni", y);
+    y -= kHalfLine * writePlain(game, line, lines[index]);
+    startInTurn(line, index, [&line] { line.runAnimation(kTimeline); });
+  }
+}
+
+void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag) {
+  if (lines.size() <= MessageFlowSeries::MaxSize) game.use<MessageFlowSeries>().append(lines, htmlFlag);
+}
+
+namespace common {
+
+void popString(Game& game, std::string text, Color color) { insertMessageFlow(game, {{std::move(text), color}}); }
+
+void popRewardString(Game& game, const Rewards& rewards) {
+  std::vector<FloatingLine> lines;
+  for (const Reward& reward : rewards) {
+    if (reward.count <= 0) continue;
+    if (auto line = rewardLine(game, reward)) lines.push_back(std::move(*line));
+  }
+  insertMessageFlow(game, lines);
+}
+
+std::optional<FloatingLine> rewardLine(Game& game, const Reward& reward, bool isGodly) {
+  const auto resource = ResManagerForScript::getResInfoByTypeAndId(game, reward);
+  if (!resource) return std::nullopt;
+
+  std::string text = getLanguageString(game, "@GetRewardMSG");
+  if (isGodly) text += getLanguageString(game, "@GodlyEquip");
+  if (resource->mainType == Const_pb::EQUIP)
+    text += fmt::format("LV{} ", EquipManager::getLevelById(game, reward.itemId));
+  text += fmt::format("{}*{} ", resource->name, reward.count);
+  return FloatingLine{std::move(text), rewardColor(resource->quality)};
+}
+
+}  // namespace common
