@@ -17,18 +17,13 @@ bool meansNone(std::string_view text) { return text.empty() || text == "0"; }
 
 }  // namespace
 
-std::string checkFilePathValidate(Game& game, const std::string& path, std::string_view table) {
-  if (common::targetPlatform(game) != common::platform::PLATFORM_WIN32) return path;
-  const ContentFolder& content = game.host().content();
-  const std::optional<std::string> fullPath = content.resolve(path);
-  if (fullPath && content.exists(path)) return *fullPath;
-  // The host draws a stand-in for any other name within the content folder.
-  if (path.empty() || !fullPath) {
-    game.host().os().showMessagebox(
-        fmt::format("The picture \"{}\" of {} was not found. Please look at the table.", path, table),
-        "Table is not right");
-  }
-  return path;
+void checkFilePathValidate(Game& game, std::string_view path, std::string_view table) {
+  if (common::targetPlatform(game) != common::platform::PLATFORM_WIN32) return;
+  // The host draws a stand-in for a name that has no file, so any name within the content folder will do.
+  if (game.host().content().resolve(path)) return;
+  game.host().os().showMessagebox(
+      fmt::format("The picture \"{}\" of {} was not found. Please look at the table.", path, table),
+      "Table is not right");
 }
 
 std::vector<NumberGroup> Cells::groups() {
@@ -54,7 +49,11 @@ void Cells::readOne(double& field) { field = number(common::toNumber); }
 void Cells::readOne(bool& field) { field = number(readInt) != 0; }
 void Cells::readOne(std::vector<int>& field) { field = list(); }
 void Cells::readOne(Reward& field) { field = reward(next()); }
-void Cells::readOne(Path path) { path.field = checkFilePathValidate(game_, next(), reader_.where(row_)); }
+
+void Cells::readOne(Path path) {
+  path.field = next();
+  checkFilePathValidate(game_, path.field, reader_.where(row_));
+}
 
 void Cells::readOne(std::optional<Reward>& field) {
   if (const std::string& text = next(); !meansNone(text)) field = reward(text);

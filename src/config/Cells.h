@@ -15,9 +15,8 @@
 class Game;
 class TableReader;
 
-// On Windows, where the tables are written: the full path of a picture that is a file, and a message box naming
-// `table` for one that can't be shown. Anywhere else, the path as it is.
-std::string checkFilePathValidate(Game& game, const std::string& path, std::string_view table);
+// On Windows, where the tables are written, shows a message box naming `table` for a picture that can't be shown.
+void checkFilePathValidate(Game& game, std::string_view path, std::string_view table);
 
 // Marks a field as the path of a picture or a piece of music.
 struct Path {

@@ -174,12 +174,9 @@ struct TablesOnWindows : Tables {
   TablesOnWindows() : Tables({{"targetPlatform", "3"}}) {}
 };
 
-TEST_F(TablesOnWindows, PicturePathsAreResolvedAndChecked) {
-  write("coin.png", "");
-  write("UserProperty.txt", "1|A|1|-|tables/coin.png\n2|B|1|-|drawn.png\n3|C|1|-|../outside.png\n");
-  const auto& table = getUserPropertyCfg(game);
-  EXPECT_EQ(table.at(1).icon, folder / "tables/coin.png");
-  EXPECT_EQ(table.at(2).icon, "drawn.png");
+TEST_F(TablesOnWindows, APictureThatCannotBeShownRaisesAMessageBox) {
+  write("UserProperty.txt", "1|A|1|-|drawn.png\n2|B|1|-|../outside.png\n");
+  EXPECT_EQ(getUserPropertyCfg(game).at(2).icon, "../outside.png");
   const std::vector<PlatformCall> calls = host.calls().take();
   ASSERT_EQ(calls.size(), 1U);
   EXPECT_THAT(calls[0].arguments, testing::Contains(AllOf(HasSubstr("outside.png"), HasSubstr("UserProperty.txt"))));
