@@ -13,6 +13,17 @@ constexpr float kUnitsPerEm = 2048;
 constexpr unsigned kDotsPerInch = 9;
 constexpr float kPointsPerPixel = 72.F / kDotsPerInch;
 
+// The scene adds up single advances, but the fonts kern and join letters even when told not to. A glyph that is blank
+// and has no width in both of them keeps the letters apart.
+std::string separated(const std::string& text) {
+  std::string result;
+  for (const char byte : text) {
+    result += byte;
+    if (byte > ' ' && byte <= '~') result += "\uFFFC";
+  }
+  return result;
+}
+
 }  // namespace
 
 Typefaces::Face Typefaces::faceFor(float fontSize) { return fontSize >= kSmallestDisplaySize ? kDisplay : kBody; }
@@ -29,7 +40,8 @@ float Typefaces::advance(Face face, char32_t character) {
 }
 
 SdlPtr<SDL_Surface> Typefaces::render(Face face, const std::string& text, float pixelSize) {
-  return SdlPtr<SDL_Surface>(TTF_RenderUTF8_Blended(font(face, pixelSize), text.c_str(), {255, 255, 255, 255}));
+  return SdlPtr<SDL_Surface>(
+      TTF_RenderUTF8_Blended(font(face, pixelSize), separated(text).c_str(), {255, 255, 255, 255}));
 }
 
 TTF_Font* Typefaces::font(Face face, float pixelSize) {
@@ -39,9 +51,8 @@ TTF_Font* Typefaces::font(Face face, float pixelSize) {
   if (!font) {
     font = TTF_OpenFont(kFiles[face], 1);
     if (!font) throwSdlError(std::string("open the font ") + kFiles[face]);
-    // The scene adds up single advances, so drawing may neither kern nor round them.
     TTF_SetFontKerning(font, 0);
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);  // the one mode that rounds no advance
   }
   if (sizes_[face] != pixelSize) {
     const int points = static_cast<int>(std::lround(std::max(pixelSize, 1.F) * kPointsPerPixel));

@@ -49,7 +49,7 @@ constexpr Surface kSurfaces[] = {
     {"tab",             rgb(0x252f50), rgb(0x1c243e), 10, rgb(0x36426a), 1},
     {"tab-selected",    rgb(0x55659f), rgb(0x36447a), 10, kGold, 2, true},
     {"track",           rgb(0x070a14), rgb(0x111729), 6, rgb(0x36426a), 1},
-    {"bar",             rgb(0xf2bd4e), rgb(0xc27d1a), 5, {}, 0, true},
+    {"bar",             rgb(0xdc9c2e), rgb(0xac6614), 5, {}, 0, true},
     {"bar-red",         rgb(0xe8574f), rgb(0xa82a2e), 5, {}, 0, true},
     {"bar-green",       rgb(0x4fbf62), rgb(0x27853f), 5, {}, 0, true},
     {"bar-blue",        rgb(0x469be8), rgb(0x2560b4), 5, {}, 0, true},
