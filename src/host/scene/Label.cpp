@@ -1,0 +1,89 @@
+#include "host/scene/Label.h"
+
+#include <algorithm>
+
+#include "host/scene/Scene.h"
+#include "host/scene/TextFlow.h"
+
+namespace {
+
+constexpr float kSmallestFontSize = 11;
+constexpr std::string_view kEllipsis = "...";
+
+// Lays texts out for one box.
+struct Fitter {
+  const TextMetrics& metrics;
+  Size box;
+  bool wraps;
+  TextAlign alignment;
+
+  FlowedText flow(std::string_view text, float fontSize) const {
+    return flowText(plainParagraphs(text, fontSize, alignment), metrics, wraps ? box.width : 0);
+  }
+
+  bool fits(const FlowedText& flowed) const {
+    return (box.width <= 0 || flowed.size.width <= box.width + kFitMargin) &&
+           (box.height <= 0 || flowed.size.height <= box.height + kFitMargin);
+  }
+
+  // The longest beginning of the text that fits with an ellipsis; the whole text if the box holds nothing at all.
+  FlowedText cutShort(std::string_view text, float fontSize) const {
+    std::vector<size_t> cuts;
+    for (size_t i = 0; i < text.size(); ++i) {
+      if ((text[i] & 0xc0) != 0x80) cuts.push_back(i);
+    }
+    const auto flowUpTo = [&](size_t cut) {
+      return flow(std::string(text.substr(0, cut)).append(kEllipsis), fontSize);
+    };
+    const auto tooLong = std::ranges::partition_point(cuts, [&](size_t cut) { return fits(flowUpTo(cut)); });
+    return tooLong == cuts.begin() ? flow(text, fontSize) : flowUpTo(*std::prev(tooLong));
+  }
+};
+
+}  // namespace
+
+Label::Label(Scene& scene, std::string text, float fontSize)
+    : Node(scene), text_(std::move(text)), fontSize_(fontSize), drawnFontSize_(fontSize) {
+  setAnchorPoint({0.5f, 0.5f});
+  layOut();
+}
+
+void Label::setString(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  layOut();
+}
+
+void Label::setFontSize(float fontSize) {
+  fontSize_ = fontSize;
+  layOut();
+}
+
+void Label::setBox(Size box, bool wraps) {
+  box_ = box;
+  wraps_ = wraps;
+  layOut();
+}
+
+Size Label::boxSize() const {
+  return {box_.width > 0 ? box_.width : contentSize().width, box_.height > 0 ? box_.height : contentSize().height};
+}
+
+void Label::setAlignment(TextAlign alignment) {
+  alignment_ = alignment;
+  layOut();
+}
+
+void Label::layOut() {
+  lines_.clear();
+  drawnFontSize_ = fontSize_;
+  if (text_.empty()) return setContentSize({0, scene().textMetrics().lineHeight(fontSize_)});
+
+  const Fitter fitter{scene().textMetrics(), box_, wraps_, alignment_};
+  FlowedText flowed = fitter.flow(text_, drawnFontSize_);
+  while (!fitter.fits(flowed) && drawnFontSize_ > kSmallestFontSize) flowed = fitter.flow(text_, --drawnFontSize_);
+  if (!fitter.fits(flowed)) flowed = fitter.cutShort(text_, drawnFontSize_);
+
+  for (TextRun& run : flowed.runs) lines_.push_back({std::move(run.text), run.frame});
+  setContentSize(flowed.size);
+}

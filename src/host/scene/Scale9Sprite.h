@@ -1,0 +1,4 @@
+// The nine-slice sprite is declared beside the other sprites.
+#pragma once
+
+#include "host/scene/Sprite.h"
