@@ -1,0 +1,25 @@
+#include "host/Log.h"
+
+#include <spdlog/cfg/env.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+std::shared_ptr<spdlog::logger> openLog() {
+  auto log = spdlog::stderr_logger_st("client");
+  log->set_pattern("%T.%e %l: %v");
+  log->set_level(spdlog::level::warn);
+  spdlog::cfg::load_env_levels();
+  return log;
+}
+
+}  // namespace
+
+void writeLog(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
+  static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                      spdlog::level::err};
+  static const auto log = openLog();
+  const auto severity = kLevels.at(static_cast<size_t>(level));
+  if (log->should_log(severity)) log->log(severity, fmt::vformat(format, arguments));
+}
