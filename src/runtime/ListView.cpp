@@ -1,0 +1,150 @@
+#include "runtime/ListView.h"
+
+#include "host/Diagnostics.h"
+#include "host/scene/Layout.h"
+#include "host/scene/ReViScrollViewFacade.h"
+#include "host/scene/Scene.h"
+#include "host/scene/ScrollView.h"
+
+void Row::setHeight(float height) {
+  Layout& row = layout();
+  const Size size = row.contentSize();
+  // What the layout holds stays at the top, and the row grows downwards.
+  for (const auto& child : row.children()) child->setPositionY(child->position().y + height - size.height);
+  row.setContentSize({size.width, height});
+}
+
+/// Shared with the scroll view's callbacks, which may outlive the list by a frame.
+struct ListView::Rows : std::enable_shared_from_this<Rows> {
+  Rows(Game& game, ScrollView& scrollView) : game(game), scrollView(scrollView) {}
+
+  /// A row that fails is reported, and the others are drawn.
+  void bindRow(Layout& layout, size_t index) {
+    auto row = views[&layout].lock();
+    if (!row) {
+      views[&layout] = row = std::make_shared<Row>(game);
+      Row::handTo(layout, row);
+    }
+    row->index_ = index;
+    row->forgetHandlers();
+    game.host().diagnostics().protect(layout.layoutName(), [&row, bind = bind] { (*bind)(*row); });
+  }
+
+  void showRecycled(const std::vector<std::string>& layoutNames, const ListOptions& options) {
+    ReViScrollViewFacade& facade = scrollView->useFacade();
+    auto entries = facade.arrange(layoutNames, {static_cast<size_t>(std::max(options.columns, 1)), options.gap});
+    facade.setEntries(
+        std::move(entries), [rows = shared_from_this()](Layout& layout, size_t index) { rows->bindRow(layout, index); },
+        options.keepOffset);
+  }
+
+  void showPlain(const std::vector<std::string>& layoutNames, const ListOptions& options) {
+    Scene& scene = scrollView->scene();
+    for (const std::string& name : layoutNames) {
+      const auto layout = scene.createLayout(name, scene.layoutSize(name, scrollView->viewSize()));
+      layout->setAnchorPoint({0, 0});
+      scrollView->container().addChild(layout);
+      plain.emplace_back(layout);
+      bindRow(*layout, plain.size() - 1);
+    }
+    plainGap = options.gap;
+    stackPlain();
+  }
+
+  void stackPlain() {
+    const Size view = scrollView->viewSize();
+    const bool sideways = scrollView->direction() == ScrollDirection::Horizontal;
+    float length = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+      Layout& row = *plain[sideways ? i : plain.size() - 1 - i];
+      const Size size = row.contentSize();
+      if (i > 0) length += plainGap;
+      row.setPosition(sideways ? Point{length, (view.height - size.height) / 2}
+                               : Point{(view.width - size.width) / 2, length});
+      length += sideways ? size.width : size.height;
+    }
+    scrollView->setScrollSize(sideways ? Size{length, view.height} : Size{view.width, length});
+  }
+
+  void removePlain() {
+    for (const auto& layout : std::exchange(plain, {})) {
+      if (layout) layout->removeFromParent();
+    }
+  }
+
+  std::vector<std::shared_ptr<Row>> living() {
+    std::erase_if(views, [](const auto& view) { return view.second.expired(); });
+    std::vector<std::shared_ptr<Row>> rows;
+    for (const auto& [layout, row] : views) rows.push_back(row.lock());
+    std::ranges::sort(rows, {}, &Row::index);
+    return rows;
+  }
+
+  Game& game;
+  NodeRef<ScrollView> scrollView;
+  std::shared_ptr<const Bind> bind;
+  std::map<const Layout*, std::weak_ptr<Row>> views;
+  std::vector<NodeRef<Layout>> plain;
+  float plainGap = 0;
+};
+
+ListView::ListView(View& owner, std::string_view scrollViewName)
+    : rows_(std::make_shared<Rows>(owner.game(), owner.node<ScrollView>(scrollViewName))) {}
+
+ListView::~ListView() {
+  for (const auto& row : rows_->living()) row->releaseAttachments();
+  if (rows_->scrollView) clear();
+}
+
+void ListView::showRows(std::string_view layoutName, size_t count, Bind bind, ListOptions options) {
+  showMixed(std::vector<std::string>(count, std::string(layoutName)), std::move(bind), options);
+}
+
+void ListView::showMixed(const std::vector<std::string>& layoutNames, Bind bind, ListOptions options) {
+  ScrollView& view = scrollView();
+  if (options.horizontal) view.setDirection(ScrollDirection::Horizontal);
+  const Point fromTop = view.contentOffset() + Point{0, view.scrollSize().height};
+  rows_->removePlain();
+  rows_->bind = std::make_shared<const Bind>(std::move(bind));
+  size_ = layoutNames.size();
+  if (!options.plain) return rows_->showRecycled(layoutNames, options);
+
+  if (auto* facade = view.facade()) facade->clearAllItems();
+  rows_->showPlain(layoutNames, options);
+  if (options.keepOffset) return setOffset(fromTop - Point{0, view.scrollSize().height});
+  view.setContentOffset(view.clampOffset({0, view.minContentOffset().y}));
+}
+
+void ListView::rebind() {
+  if (rows_->plain.empty()) {
+    if (auto* facade = scrollView().facade()) facade->refresh();
+    return;
+  }
+  for (size_t i = 0; i < rows_->plain.size(); ++i) rows_->bindRow(*rows_->plain[i], i);
+  rows_->stackPlain();
+  setOffset(offset());
+}
+
+void ListView::clear() {
+  rows_->removePlain();
+  if (auto* facade = scrollView().facade()) facade->clearAllItems();
+  size_ = 0;
+}
+
+void ListView::scrollTo(size_t index) {
+  if (index >= size_) return;
+  if (rows_->plain.empty()) return scrollView().useFacade().scrollToEntry(index);
+  scrollView().scrollToNode(*rows_->plain.at(index));
+}
+
+Point ListView::offset() const { return scrollView().contentOffset(); }
+
+void ListView::setOffset(Point offset) { scrollView().setContentOffset(scrollView().clampOffset(offset)); }
+
+ScrollView& ListView::scrollView() const { return *rows_->scrollView; }
+
+void ListView::update() {
+  for (const auto& row : rows_->living()) {
+    if (row->isLoaded() && row->layout().isInScene() && row->layout().isVisible()) row->updateAttachments();
+  }
+}
