@@ -112,23 +112,19 @@ class TipLayer {
     tip->setPosition(layer_->convertToNodeSpace(corner));
     layer_->addChild(tip, 0, kTipTag);
     onHide_ = std::move(onHide);
-    openedByThisTouch_ = true;
   }
 
   void hide() { layer_->setVisible(false); }
 
  private:
   void hear(const Touch& touch) {
-    if (touch.phase == TouchPhase::Began) openedByThisTouch_ = false;
-    // A tap on a second icon ends on this layer too, and must not close the tip that it has just opened.
-    if (touch.phase != TouchPhase::Ended || openedByThisTouch_) return;
+    if (touch.phase != TouchPhase::Ended) return;
     hide();
     if (const auto onHide = std::exchange(onHide_, nullptr)) onHide();
   }
 
   NodeRef<TouchLayer> layer_;
   std::function<void()> onHide_;
-  bool openedByThisTouch_ = false;
 };
 
 }  // namespace

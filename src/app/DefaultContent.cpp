@@ -1,0 +1,3 @@
+#include "app/DefaultContent.h"
+
+std::filesystem::path defaultContentFolder() { return RPG_SOURCE_CONTENT; }

@@ -1,0 +1,7 @@
+// Where the sample content lies.
+#pragma once
+
+#include <filesystem>
+
+/// The content folder of the checkout that this program was built from.
+std::filesystem::path defaultContentFolder();

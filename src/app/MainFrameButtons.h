@@ -1,0 +1,6 @@
+// Where the main frame's bottom tabs lead.
+#pragma once
+
+class Game;
+
+void bindMainFrameButtons(Game& game);

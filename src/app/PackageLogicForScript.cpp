@@ -1,0 +1,48 @@
+#include "app/PackageLogicForScript.h"
+
+#include "battle/WaitingMapStatistics.h"
+#include "chat/ChatHandlers.h"
+#include "equip/EquipHandlers.h"
+#include "guild/GuildHandlers.h"
+#include "mainscene/MainSceneHandlers.h"
+#include "player/PlayerHandlers.h"
+#include "recharge/RechargeHandlers.h"
+#include "runtime/Game.h"
+#include "skill/SkillHandlers.h"
+
+namespace {
+
+// A handler lives in its feature's folder, in a header that includes the schemas of its bodies.
+std::vector<PacketRoute> allRoutes() {
+  using namespace ZQ_pb;
+  return {
+      {STATE_INFO_SYNC_S, "ZQStateInfoSyncHandler", onReceivePlayerStates},
+      {PLAYER_KICKOUT_S, "ZQPlayerKickOutHandler", onPlayerKickOut},
+      {PUSH_CHAT_S, "ZQPushChatHandler", onReceiveChatMsg},
+      {NOTICE_PUSH, "ZQNoticePushHandler", onReceiveNoticePush},
+      {NEW_MSG_SYNC_S, "ZQNewMsgHandler", onReceiveNewLeaveMessage},
+      {ERROR_CODE, "ZQErrorCodeHandler", onReceiveErrorCode},
+      {EQUIP_SYNC_FINISH_S, "ZQEquipSyncFinish", onEquipSyncFinish},
+      {EQUIP_INFO_SYNC_S, "ZQSyncEquipInfoHandler", onRecieveSyncEquip},
+      {PLAYER_CONSUME_S, "ZQPlayerConsumeHandler", onRecievePlayerConsume},
+      {SEE_OTHER_PLAYER_INFO_S, "ZQSeeOtherPlayerInfo", onRecieveSeeOtherPlayerInfo},
+      {EQUIP_DRESS_S, "ZQListenEquipDress", onRecieveEquipDress},
+      {ATTRIBUTE_CHANGE_NOTICE, "ZQListenAttrChange", onRecieveAttrChange},
+      {MAP_STATISTICS_SYNC_S, "ZQMapStaticsSync", onReceiveMapStaticSync},
+      {SKILL_BAG_S, "ZQSysSkillList", onReceiveSkillBag},
+      {DATA_NOTIFY_S, "ZQRechargeNotify", onReceiveNotify},
+      {TITLE_SYNC_S, "ZQTitleInfoSyncS", onReceivePlayerTitleInfo},
+      {FETCH_SHOP_LIST_S, "ZQShopListSync", onReceiveRechargeList},
+      {REGISTER_CYCLE_INFO_S, "ZQLoginDaySync", onReceiveLoginDay},
+      {BOSS_VITALITY_SYNC_S, "ZQGuildBossVitalitySync", onReceiveGuildBossVitality},
+      {SKILL_INFO_SYNC_S, "ZQSkillSyncHandler", onReceiveSkillSync},
+      {CLIENT_SETTING_PUSH, "ZQClientSettingPush", onReceiveClientSetting},
+      {WORLD_BOSS_STATE_PUSH, "ZQBossStatePush", onRecieveWorldBossState},
+  };
+}
+
+}  // namespace
+
+PackageLogicForScript::PackageLogicForScript(Game& game) : GlobalHandlers(game, allRoutes()) {}
+
+void validateAndRegisterAllHandler(Game& game) { game.use<PackageLogicForScript>().validateAndRegister(); }

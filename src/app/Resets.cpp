@@ -1,0 +1,58 @@
+#include "app/Resets.h"
+
+#include "battle/WaitingMapStatistics.h"
+#include "chat/ChatLists.h"
+#include "equip/UserEquipManager.h"
+#include "host/Diagnostics.h"
+#include "mainscene/NoticePointState.h"
+#include "player/GlobalData.h"
+#include "player/TitleManager.h"
+#include "player/UserInfo.h"
+#include "runtime/Game.h"
+#include "skill/SkillManager.h"
+
+namespace {
+
+template <class Store>
+void callReset(Game& game) {
+  game.use<Store>().reset();
+}
+
+template <class Store>
+void toStartValues(Game& game) {
+  game.use<Store>() = Store();
+}
+
+// The order matters: a later step may read what an earlier one has cleared.
+constexpr ResetStep kFullReset[] = {
+    {"UserEquipManager::reset", callReset<UserEquipManager>},
+    {"ChatList_Reset", ChatList_Reset},
+    {"RESETINFO_NOTICE_STATE", RESETINFO_NOTICE_STATE},
+    {"UserInfo::reset", callReset<UserInfo>},
+    {"SkillManager_Reset", SkillManager_Reset},
+};
+
+// After those, in any order: whatever else would go on showing the previous player's data.
+constexpr ResetStep kFurtherResets[] = {
+    {"GlobalData", toStartValues<GlobalData>},
+    {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},
+    {"TitleManager::reset", callReset<TitleManager>},
+};
+
+constexpr ResetStep kShortReset[] = {
+    {"UserEquipManager::reset", callReset<UserEquipManager>},
+    {"ChatList_Reset", ChatList_Reset},
+};
+
+}  // namespace
+
+void resetAllDataAndScene(Game& game) {
+  runResetSteps(game, kFullReset);
+  runResetSteps(game, kFurtherResets);
+}
+
+void reloginScene(Game& game) { runResetSteps(game, kShortReset); }
+
+void runResetSteps(Game& game, std::span<const ResetStep> steps) {
+  for (const ResetStep& step : steps) game.host().diagnostics().protect(step.name, [&] { step.run(game); });
+}

@@ -1,0 +1,120 @@
+// The page framework and the main frame's rules.
+#include "host/scene/Scene.h"
+#include "host/services/TimeCalculator.h"
+#include "runtime/ProbeTest.h"
+
+namespace {
+
+using PageTest = ProbeTest;
+
+TEST_F(PageTest, NavigationWaitsForTheEventsEndAndKeepsItsOrder) {
+  PageManager::pushPage(game(), "A");
+  PageManager::refreshPage(game(), "A", "one");
+  PageManager::refreshPage(game(), "B", "unheard");
+  PageManager::popPage(game(), "A");
+  PageManager::refreshPage(game(), "A", "too late");
+  EXPECT_THAT(heard(), IsEmpty());
+  wait();
+  EXPECT_THAT(heard(), ElementsAre("A enter", "A refresh one", "A exit"));
+}
+
+TEST_F(PageTest, PushingAnOpenPageRaisesItAndCoveredPagesGoOnHearing) {
+  for (const char* name : {"A", "B", "A"}) open(name);
+  EXPECT_EQ(topPage(), "A");
+  push(ZQ_pb::NEW_MSG_SYNC_S);
+  probe("B").removePacket(ZQ_pb::NEW_MSG_SYNC_S);
+  push(ZQ_pb::NEW_MSG_SYNC_S);
+  play("fail timeout");
+  EXPECT_THAT(heard(), ElementsAre("A enter", "B enter", "B packet", "A packet", "A packet", "B failure", "A failure"));
+}
+
+TEST_F(PageTest, ChangingPageClosesPopupsUnlessAskedNotTo) {
+  open("B");
+  PageManager::changePage(game(), "A", /*popAll=*/false);
+  wait();
+  EXPECT_EQ(PageManager::getCurShowPageName(game()), "A");
+  EXPECT_EQ(topPage(), "B");
+  PageManager::showFightPage(game());
+  wait();
+  EXPECT_EQ(PageManager::getCurShowPageName(game()), "");
+  EXPECT_THAT(heard(), ElementsAre("B enter", "A enter", "B exit", "A exit"));
+}
+
+TEST_F(PageTest, AFailureOrAnUnknownEventIsReportedAndThePageGoesOn) {
+  open("A").setText({{"mNowhere", 1}, {"mTitle", 2}});
+  play("tap onThrow\ntap onNobody\ntap onFeet03");
+  EXPECT_THAT(errors(), ElementsAre(HasSubstr("mNowhere"), HasSubstr("out of order"), HasSubstr("onNobody")));
+  EXPECT_EQ(textOf("mTitle"), "2");
+  EXPECT_THAT(heard(), Contains("A feet 3"));
+  EXPECT_THAT(calls(), Not(Contains(HasSubstr("Debug info"))));
+}
+
+TEST_F(PageTest, ExitEndsWhatTheShowingStarted) {
+  ProbePage& page = open("A");
+  page.startTimer("probe", 60);
+  page.after(0.1, [&] { page.note("soon"); });
+  page.after(1, [&] { page.note("late"); });
+  page.blockTouch();
+  wait(0.5);
+  page.close();
+  wait();
+  open("A");
+  wait(1);
+  EXPECT_THAT(heard(), ElementsAre("A enter", "A soon", "A exit", "A enter"));
+  EXPECT_FALSE(host().timers().hasKey("probe"));
+  EXPECT_FALSE(host().scene().isTouchBlocked());
+}
+
+TEST_F(PageTest, TypedTextReachesOnlyThePageThatAskedLast) {
+  open("A");
+  open("B");
+  heard();
+  for (const char* name : {"B", "A"}) {
+    probe(name).askInput("", [&, name](const std::string& text) { probe(name).note(text); });
+  }
+  play("type two words");
+  EXPECT_THAT(heard(), ElementsAre("A two words"));
+}
+
+TEST_F(PageTest, ARemadePageFinishesItsShowingOnTheOldObject) {
+  const ProbePage* old = &open("A");
+  game().use<PageCatalogue>().remake("A");
+  EXPECT_NE(&probe("A"), old);
+  tap("onClose");
+  EXPECT_THAT(heard(), ElementsAre("A enter", "A exit"));
+}
+
+TEST_F(PageTest, ARowFarDownCanRebuildItsOwnList) {
+  ProbePage& page = open("A");
+  for (const bool plain : {false, true}) {
+    std::function<void(size_t)> show = [&](size_t count) {
+      const auto bind = [&](Row& row) {
+        row.setText("mName", row.index());
+        row.on("onRow", [&, index = row.index()] { show(index); });
+      };
+      page.list("mContent").showRows("ProbeRow", count, bind, {.plain = plain});
+    };
+    show(50);
+    tap("onRow", "ProbeRow", 40);
+    EXPECT_EQ(rowCount("ProbeRow"), 39);
+    tap("onRow", "ProbeRow", 4);
+    EXPECT_THAT(column("mName", "ProbeRow"), ElementsAre("0", "1", "2"));
+  }
+}
+
+TEST_F(PageTest, ARowThatFailsLeavesTheOthersDrawn) {
+  open("A").list("mContent").show("ProbeRow", std::vector{0, 7, 1}, [](Row& row, size_t index) {
+    row.setText("mName", std::array{"first", "second"}.at(index));
+  });
+  EXPECT_THAT(column("mName", "ProbeRow"), ElementsAre("first", "", "second"));
+  EXPECT_EQ(errors().size(), 1U);
+}
+
+TEST_F(PageTest, PagesThatAnswerEachOtherForeverDoNotHangTheClient) {
+  open("A").onRefresh("Echo", [this] { PageManager::refreshPage(game(), "Echo"); });
+  PageManager::refreshPage(game(), "Echo");
+  wait();
+  EXPECT_THAT(errors(), ElementsAre(HasSubstr("never came to rest")));
+}
+
+}  // namespace

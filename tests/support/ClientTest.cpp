@@ -1,0 +1,131 @@
+#include "support/ClientTest.h"
+
+#include <fmt/format.h>
+
+#include "app/Client.h"
+#include "app/DefaultContent.h"
+#include "host/Diagnostics.h"
+#include "host/frame/MainFrame.h"
+#include "host/scene/Layout.h"
+#include "host/script/LayoutInstances.h"
+#include "host/script/Script.h"
+#include "host/services/CallLog.h"
+#include "runtime/Common.h"
+
+namespace {
+
+Node& topRoot(Host& host) {
+  const auto pages = host.mainFrame().pages();
+  if (pages.empty()) throw std::runtime_error("no page is open");
+  return pages.back()->root();
+}
+
+void appendShownText(const Node& node, std::string& text) {
+  if (!node.isVisible()) return;
+  if (node.kind() == NodeKind::Label || node.kind() == NodeKind::HTMLLabel) text += NodeState::of(node).text + '\n';
+  for (const auto& child : node.children()) appendShownText(*child, text);
+}
+
+}  // namespace
+
+ClientTest::ClientTest() : options{.content = defaultContentFolder()} {}
+
+ClientTest::~ClientTest() = default;
+
+void ClientTest::TearDown() { restart(); }
+
+void ClientTest::restart() {
+  if (!client_) return;
+  client_->host().stop();
+  EXPECT_THAT(client_->host().diagnostics().takeErrors(), IsEmpty());
+  driver_.reset();
+  client_.reset();
+}
+
+ScriptDriver& ClientTest::driver() {
+  if (!driver_) {
+    client_ = std::make_unique<Client>(options);
+    driver_ = std::make_unique<ScriptDriver>(client_->host(), client_->pageNames());
+    sent();
+    floats();
+    calls();
+  }
+  return *driver_;
+}
+
+Host& ClientTest::host() { return driver().host(); }
+
+Game& ClientTest::game() {
+  driver();
+  return client_->game();
+}
+
+void ClientTest::play(std::string_view script) {
+  for (const std::string& line : common::split(script, "\n")) {
+    try {
+      playCommand(driver(), line);
+    } catch (const ScriptError& error) {
+      throw ScriptError(fmt::format("{}: {}", common::trim(line), error.what()));
+    }
+  }
+}
+
+std::string ClientTest::topPage() {
+  const Strings open = pages();
+  return open.empty() ? "" : open.back();
+}
+
+NodeState ClientTest::node(std::string_view name) {
+  const auto open = host().mainFrame().pages();
+  for (auto page = open.rbegin(); page != open.rend(); ++page) {
+    for (const LayoutInstance& instance : layoutInstances((*page)->root())) {
+      if (const Node* found = instance.view ? instance.view->getVarNode(name) : nullptr) return NodeState::of(*found);
+    }
+  }
+  for (const LayoutInstance& instance : frameInstances(host().mainFrame())) {
+    if (const Node* found = instance.view->getVarNode(name)) return NodeState::of(*found);
+  }
+  throw std::runtime_error(fmt::format("no open page has a node {}", name));
+}
+
+NodeState ClientTest::node(std::string_view name, std::string_view layout, int nth) {
+  const Node* found = driver().findLayout(layout, nth).getVarNode(name);
+  if (!found) throw std::runtime_error(fmt::format("{} has no node {}", layout, name));
+  return NodeState::of(*found);
+}
+
+ClientTest::Strings ClientTest::column(std::string_view name, std::string_view layout) {
+  Strings texts;
+  for (int nth = 1, count = rowCount(layout); nth <= count; ++nth) texts.push_back(node(name, layout, nth).text);
+  return texts;
+}
+
+int ClientTest::rowCount(std::string_view layout) {
+  return static_cast<int>(std::ranges::count(layoutInstances(topRoot(host())), layout, &LayoutInstance::layoutName));
+}
+
+std::string ClientTest::shownText() {
+  std::string text;
+  appendShownText(topRoot(host()), text);
+  return text;
+}
+
+std::string ClientTest::language(std::string_view key) { return common::getLanguageString(game(), key); }
+
+ClientTest::Strings ClientTest::sent() {
+  Strings lines;
+  for (const SentRequest& request : requests()) lines.push_back(common::trim(request.opcode + ' ' + request.body));
+  return lines;
+}
+
+ClientTest::Strings ClientTest::floats() { return host().mainFrame().takeFloats(); }
+
+ClientTest::Strings ClientTest::calls() {
+  Strings lines;
+  for (const PlatformCall& call : host().calls().take()) {
+    lines.push_back(fmt::format("{}({})", call.name, fmt::join(call.arguments, ", ")));
+  }
+  return lines;
+}
+
+ClientTest::Strings ClientTest::errors() { return host().diagnostics().takeErrors(); }
