@@ -11,7 +11,9 @@
 
 namespace RoleRecord {
 
-int attribute(const Player_pb::RoleInfo& role, int attrId) { return PBHelper::getAttrById(role.attribute().attribute(), attrId); }
+int attribute(const Player_pb::RoleInfo& role, int attrId) {
+  return PBHelper::getAttrById(role.attribute().attribute(), attrId);
+}
 
 std::string damageString(const Player_pb::RoleInfo& role) {
   return fmt::format("{}-{}", attribute(role, Const_pb::MINDMG), attribute(role, Const_pb::MAXDMG));
