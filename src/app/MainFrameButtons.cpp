@@ -1,10 +1,12 @@
 #include "app/MainFrameButtons.h"
 
 #include "host/frame/MainFrame.h"
+#include "mainscene/MainScenePageInfo.h"
 #include "runtime/Game.h"
 
 void bindMainFrameButtons(Game& game) {
-  [[maybe_unused]] const auto bind = [&game](const char* event, void (*function)(Game&)) {
+  const auto bind = [&game](const char* event, void (*function)(Game&)) {
     game.host().mainFrame().setButtonHandler(event, [&game, function] { function(game); });
   };
+  bind("onMainPageBtn", MainFrame_onMainPageBtn);
 }

@@ -17,6 +17,7 @@ std::vector<PacketRoute> allRoutes() {
   using namespace ZQ_pb;
   return {
       {STATE_INFO_SYNC_S, "ZQStateInfoSyncHandler", onReceivePlayerStates},
+      {ASSEMBLE_FINISH_S, "ZQAssemblyFinishHandler", onReceiveAsemblyFinish},
       {PLAYER_KICKOUT_S, "ZQPlayerKickOutHandler", onPlayerKickOut},
       {PUSH_CHAT_S, "ZQPushChatHandler", onReceiveChatMsg},
       {NOTICE_PUSH, "ZQNoticePushHandler", onReceiveNoticePush},

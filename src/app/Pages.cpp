@@ -1,8 +1,12 @@
 #include "app/Pages.h"
 
 #include "dialogs/Dialogs.h"
+#include "guide/GuidePages.h"
+#include "mainscene/MainScenePages.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
   addDialogPages(pages);
+  addGuidePages(pages);
+  addMainScenePages(pages);
 }

@@ -22,6 +22,7 @@
 #include "host/services/RestrictedWord.h"
 #include "host/services/SoundManager.h"
 #include "host/services/TableReaderManager.h"
+#include "host/services/TextLines.h"
 #include "host/services/TimeCalculator.h"
 #include "host/services/UserDefault.h"
 #include "host/services/VaribleManager.h"
@@ -44,6 +45,12 @@ std::unique_ptr<Link> makeLink(const HostOptions& options, const ContentFolder& 
   const auto address = ServerAddress::parse(options.server);
   if (!address) throw std::runtime_error("a server is given as HOST:PORT, not as " + options.server);
   return std::make_unique<TcpLink>(*address);
+}
+
+/// The sample heroes have played before, so the device remembers what they have seen.
+void storeSampleFlags(const ContentFolder& content, UserDefault& storage) {
+  const std::string flags = content.read("sample-flags.txt").value_or("");
+  for (const TextLine& line : contentLines(flags)) storage.setBoolForKey(trimmed(line.text), true);
 }
 
 }  // namespace
@@ -86,6 +93,8 @@ struct Host::Services {
 
 Host::Host(const HostOptions& options, std::unique_ptr<TextMetrics> metrics)
     : services_(new Services{options, std::move(metrics)}) {
+  if (sampleServer()) storeSampleFlags(content(), storage());
+
   packets().onPacket = [this](const Packet& packet) { mainFrame().deliverPacket(packet); };
   packets().onFailure = [this](PacketFailure failure) { mainFrame().deliverFailure(failure); };
   packets().afterPacket = [this] { messages().deliverAll(); };

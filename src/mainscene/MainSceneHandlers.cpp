@@ -1,9 +1,12 @@
 #include "mainscene/MainSceneHandlers.h"
 
+#include "mainscene/MainScenePageInfo.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
+
+void onReceiveAsemblyFinish(Game& game) { MainScene_ResetForAssembly(game); }
 
 void onReceiveNoticePush(Game& game, const Notice_pb::ZQNotice& push) {
   for (const auto& notice : push.notices()) {
@@ -13,6 +16,7 @@ void onReceiveNoticePush(Game& game, const Notice_pb::ZQNotice& push) {
 }
 
 void onReceiveLoginDay(Game& game, const Activity_pb::ZQRegisterCycleRet& days) {
+  game.use<MainScenePageInfo>().setLoginDay(days.registerspacedays());
   constexpr double kHalfPrice = 0.5;
   auto& diamondRatio = game.use<GlobalData>().diamondRatio;
   if (!diamondRatio) diamondRatio = days.has_ratio() ? kHalfPrice : 0;

@@ -7,6 +7,7 @@
 
 class Game;
 
+void onReceiveAsemblyFinish(Game& game);
 void onReceiveNoticePush(Game& game, const Notice_pb::ZQNotice& push);
 void onReceiveLoginDay(Game& game, const Activity_pb::ZQRegisterCycleRet& days);
 void onRecieveWorldBossState(Game& game, const WorldBoss_pb::ZQBossStatePush& push);

@@ -64,10 +64,15 @@ void doRecharge(Game& game, const RechargeItem& product) {
   if (product.productType == RechargeItem::kMonthCard) {
     common::sendEmptyPacket(game, ZQ_pb::FETCH_SHOP_LIST_C, Wait::no);
   }
-  const bool isDiamonds = product.productType == RechargeItem::kDiamonds;
+  RechargeItem named = product;
+  if (product.productType != RechargeItem::kDiamonds) named.productName = common::getLanguageString(game, "@MonthCard");
+  buyGoods(game, named);
+}
+
+void buyGoods(Game& game, const RechargeItem& product) {
   game.host().platform().buyGoods({
       .productCount = 1,
-      .productName = isDiamonds ? product.productName : common::getLanguageString(game, "@MonthCard"),
+      .productName = product.productName,
       .productId = product.productId,
       .productPrice = static_cast<double>(product.productPrice),
       .productOrignalPrice = static_cast<double>(product.gold),

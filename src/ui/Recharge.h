@@ -32,5 +32,7 @@ void getRechargeList(Game& game);
 void doRecharge(Game& game, int goodsId);
 /// The same for a product that the caller holds.
 void doRecharge(Game& game, const RechargeItem& product);
+/// Only the call to the payment service, with the product's name as it stands.
+void buyGoods(Game& game, const RechargeItem& product);
 
 }  // namespace GameUtil

@@ -1,0 +1,78 @@
+#include "mainscene/MainSceneButtons.h"
+
+#include "config/GameConfig.h"
+#include "host/services/BlackBoard.h"
+#include "player/UserInfo.h"
+#include "runtime/Page.h"
+
+namespace {
+
+struct Destination {
+  const char* event;
+  const char* pageName;
+};
+
+/// These take the main screen's place.
+const std::initializer_list<Destination> kMainPages = {
+    // Trade and standing
+
+    // War
+
+    // Events
+
+    // People
+};
+
+/// These open over it.
+const std::initializer_list<Destination> kPopups = {
+    // Gifts and diamonds
+
+    // The hero
+
+    // Quests
+
+    // Equipment
+
+    // Letters
+};
+
+void enterArena(Page& screen) {
+  constexpr int kLeastFightValue = 1000;
+  if (screen.game().use<UserInfo>().fight() < kLeastFightValue) return screen.notify("@ArenaLimit");
+}
+
+void enterGuild(Page& screen) {
+  auto& user = screen.game().use<UserInfo>();
+  user.sync();
+  if (user.level() < GameConfig::ALLIANCE_OPEN_LEVEL) {
+    return screen.notify("@AllianceLevelNotReached", GameConfig::ALLIANCE_OPEN_LEVEL);
+  }
+}
+
+void openWorldChat(Game& game) {
+  PageManager::showFightPage(game);
+  PageManager::refreshPage(game, "BattlePage", "WorldChat");
+}
+
+void openLeaveMessages(Game& game) {
+  BlackBoard& board = game.host().blackBoard();
+  const char* key = GameConfig::Default::NewMsgKey;
+  if (!board.setVarible(key, "false")) board.addVarible(key, "false");
+}
+
+}  // namespace
+
+void bindMainSceneButtons(Page& screen) {
+  Game& game = screen.game();
+  for (const Destination& to : kMainPages) {
+    screen.on(to.event, [&game, to] { PageManager::changePage(game, to.pageName); });
+  }
+  for (const Destination& to : kPopups) {
+    screen.on(to.event, [&game, to] { PageManager::pushPage(game, to.pageName); });
+  }
+  screen.on("onMainArena", [&screen] { enterArena(screen); });
+  screen.on("onMainGuild", [&screen] { enterGuild(screen); });
+  screen.on("onChat", [&game] { openWorldChat(game); });
+  screen.on("onMessageChat", [&game] { openLeaveMessages(game); });
+  screen.on("onAnnoucement", [&game] { PageManager::pushPage(game, "AnnouncePage", true); });
+}

@@ -1,0 +1,3 @@
+#include "mainscene/MainScenePages.h"
+
+void addMainScenePages(PageCatalogue& pages) { addMainScenePage(pages); }
