@@ -6,6 +6,7 @@
 #include "guild/GuildHandlers.h"
 #include "mainscene/MainSceneHandlers.h"
 #include "player/PlayerHandlers.h"
+#include "pvp/campwar/CampWarManager.h"
 #include "recharge/RechargeHandlers.h"
 #include "runtime/Game.h"
 #include "skill/SkillHandlers.h"
@@ -32,6 +33,9 @@ std::vector<PacketRoute> allRoutes() {
       {MAP_STATISTICS_SYNC_S, "ZQMapStaticsSync", onReceiveMapStaticSync},
       {SKILL_BAG_S, "ZQSysSkillList", onReceiveSkillBag},
       {DATA_NOTIFY_S, "ZQRechargeNotify", onReceiveNotify},
+      {CAMPWAR_STATE_SYNC_S, "ZQCampWarStateSync", onReceiveCampWarState},
+      {CAMPWAR_INFO_SYNC_S, "ZQCampWarInFightStateSync", onReceiveCampWarInFightState},
+      {LAST_CAMPWAR_RANK_SYNC_S, "ZQCampWarLastRankSync", onReceiveCampRankInfo},
       {TITLE_SYNC_S, "ZQTitleInfoSyncS", onReceivePlayerTitleInfo},
       {FETCH_SHOP_LIST_S, "ZQShopListSync", onReceiveRechargeList},
       {REGISTER_CYCLE_INFO_S, "ZQLoginDaySync", onReceiveLoginDay},

@@ -3,10 +3,12 @@
 #include "dialogs/Dialogs.h"
 #include "guide/GuidePages.h"
 #include "mainscene/MainScenePages.h"
+#include "pvp/PvpPages.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
   addDialogPages(pages);
   addGuidePages(pages);
   addMainScenePages(pages);
+  addPvpPages(pages);
 }

@@ -8,6 +8,8 @@
 #include "player/GlobalData.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
+#include "pvp/campwar/CampWarManager.h"
+#include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Game.h"
 #include "skill/SkillManager.h"
 
@@ -34,6 +36,8 @@ constexpr ResetStep kFullReset[] = {
 
 // After those, in any order: whatever else would go on showing the previous player's data.
 constexpr ResetStep kFurtherResets[] = {
+    {"CampWarManager::reset", callReset<CampWarManager>},
+    {"WorldBossManager::reset", callReset<WorldBossManager>},
     {"GlobalData", toStartValues<GlobalData>},
     {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},
     {"TitleManager::reset", callReset<TitleManager>},

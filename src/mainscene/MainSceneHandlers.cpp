@@ -3,6 +3,7 @@
 #include "mainscene/MainScenePageInfo.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
+#include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
 
@@ -26,7 +27,11 @@ void onReceiveLoginDay(Game& game, const Activity_pb::ZQRegisterCycleRet& days) 
 void onRecieveWorldBossState(Game& game, const WorldBoss_pb::ZQBossStatePush& push) {
   constexpr int kOn = 1;
   constexpr int kOff = 2;
+  auto& boss = game.use<WorldBossManager>();
+  if (push.activitybossid() != 0) boss.WorldBossAttrInfo.npcId = static_cast<int>(push.activitybossid());
   if (push.state() != kOn && push.state() != kOff) return;
+  using enum WorldBossManager::MainPageButton;
+  boss.showMainPageButton = push.state() == kOn ? show : hide;
   auto& dots = game.use<NoticePointState>();
   dots.WORlDBOSS_POINT = push.state() == kOn;
   dots.isChange = true;

@@ -1,0 +1,5 @@
+#include "pvp/PvpPages.h"
+
+void addPVPActivityPage(PageCatalogue& pages);
+
+void addPvpPages(PageCatalogue& pages) { addPVPActivityPage(pages); }
