@@ -1,5 +1,6 @@
 #include "app/MainFrameButtons.h"
 
+#include "battle/BattlePage.h"
 #include "host/frame/MainFrame.h"
 #include "mainscene/MainScenePageInfo.h"
 #include "runtime/Game.h"
@@ -9,4 +10,5 @@ void bindMainFrameButtons(Game& game) {
     game.host().mainFrame().setButtonHandler(event, [&game, function] { function(game); });
   };
   bind("onMainPageBtn", MainFrame_onMainPageBtn);
+  bind("onBattlePageBtn", MainFrame_onBattlePageBtn);
 }

@@ -1,5 +1,7 @@
 #include "app/PackageLogicForScript.h"
 
+#include "battle/BattleDataHelper.h"
+#include "battle/BattlePage.h"
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatHandlers.h"
 #include "equip/EquipHandlers.h"
@@ -12,6 +14,8 @@
 #include "skill/SkillHandlers.h"
 
 namespace {
+
+void onReceiveAsemblyFinish(Game& game) { BattlePage_ResetForAssembly(game); }
 
 // A handler lives in its feature's folder, in a header that includes the schemas of its bodies.
 std::vector<PacketRoute> allRoutes() {
@@ -50,4 +54,7 @@ std::vector<PacketRoute> allRoutes() {
 
 PackageLogicForScript::PackageLogicForScript(Game& game) : GlobalHandlers(game, allRoutes()) {}
 
-void validateAndRegisterAllHandler(Game& game) { game.use<PackageLogicForScript>().validateAndRegister(); }
+void validateAndRegisterAllHandler(Game& game) {
+  game.use<PackageLogicForScript>().validateAndRegister();
+  game.use<BattleDataHelper>().validateAndRegister();
+}

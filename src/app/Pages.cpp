@@ -1,5 +1,6 @@
 #include "app/Pages.h"
 
+#include "battle/BattlePages.h"
 #include "dialogs/Dialogs.h"
 #include "guide/GuidePages.h"
 #include "mainscene/MainScenePages.h"
@@ -11,4 +12,5 @@ void addAllPages(PageCatalogue& pages) {
   addGuidePages(pages);
   addMainScenePages(pages);
   addPvpPages(pages);
+  addBattlePages(pages);
 }

@@ -1,5 +1,7 @@
 #include "app/Resets.h"
 
+#include "battle/BattlePage.h"
+#include "battle/BattlePages.h"
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatLists.h"
 #include "equip/UserEquipManager.h"
@@ -28,6 +30,7 @@ void toStartValues(Game& game) {
 // The order matters: a later step may read what an earlier one has cleared.
 constexpr ResetStep kFullReset[] = {
     {"UserEquipManager::reset", callReset<UserEquipManager>},
+    {"BattlePage_Reset", BattlePage_Reset},
     {"ChatList_Reset", ChatList_Reset},
     {"RESETINFO_NOTICE_STATE", RESETINFO_NOTICE_STATE},
     {"UserInfo::reset", callReset<UserInfo>},
@@ -40,12 +43,14 @@ constexpr ResetStep kFurtherResets[] = {
     {"WorldBossManager::reset", callReset<WorldBossManager>},
     {"GlobalData", toStartValues<GlobalData>},
     {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},
+    {"BattleReports_reset", BattleReports_reset},
     {"TitleManager::reset", callReset<TitleManager>},
 };
 
 constexpr ResetStep kShortReset[] = {
     {"UserEquipManager::reset", callReset<UserEquipManager>},
     {"ChatList_Reset", ChatList_Reset},
+    {"BattleFightHelper_reloginPlayerUnchange", BattleFightHelper_reloginPlayerUnchange},
 };
 
 }  // namespace

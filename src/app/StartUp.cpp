@@ -5,6 +5,7 @@
 #include "app/MainFrameButtons.h"
 #include "app/PackageLogicForScript.h"
 #include "app/Pages.h"
+#include "battle/BattleDataHelper.h"
 #include "host/Log.h"
 #include "host/frame/MainFrame.h"
 #include "host/services/VaribleManager.h"
@@ -29,6 +30,7 @@ void load(Game& game) {
 constexpr Module pageRequire[] = {
     {"PackageLogicForScript", load<PackageLogicForScript>},
     {"ListenMessage", load<ListenMessage>},
+    {"BattleDataHelper", load<BattleDataHelper>},
     {"AnalyticsManager", load<AnalyticsManager>},
 };
 

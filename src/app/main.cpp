@@ -53,7 +53,10 @@ HostOptions hostOptions(const Arguments& arguments) {
   }
   // A script repeats exactly and leaves nothing behind.
   options.seed = arguments.seed.value_or(arguments.script ? options.seed : std::random_device()());
-  if (!arguments.script) options.storageFile = UserDefault::defaultFile();
+  if (!arguments.script) {
+    options.storageFile = UserDefault::defaultFile();
+    options.settings.try_emplace("StartupSteps", "1");
+  }
   return options;
 }
 

@@ -31,17 +31,17 @@ std::string fightLogTemplate(Game& game, std::string_view key);
 
 template <class... Values>
 std::string fillHtmlStr(Game& game, std::string_view name, const Values&... values) {
-  return fill(htmlTemplate(game, name), values...);
+  return common::fill(htmlTemplate(game, name), values...);
 }
 
 template <class... Values>
 std::string fillHtmlStr(Game& game, int id, const Values&... values) {
-  return fill(htmlTemplate(game, id), values...);
+  return common::fill(htmlTemplate(game, id), values...);
 }
 
 template <class... Values>
 std::string fillFightLog(Game& game, std::string_view key, const Values&... values) {
-  return fill(fightLogTemplate(game, key), values...);
+  return common::fill(fightLogTemplate(game, key), values...);
 }
 
 }  // namespace common

@@ -15,6 +15,7 @@
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
 #include "protobuf/Reward.pb.h"
+#include "runtime/Page.h"
 #include "runtime/PageManager.h"
 #include "support/ClientTest.h"
 #include "ui/Recharge.h"
@@ -158,6 +159,7 @@ TEST_F(GlobalHandlersTest, ProductsAreKeyedByTheStartOfTheirId) {
 TEST_F(GlobalHandlersTest, TheFirstPriceRatioAndTheFirstStatisticsStand) {
   play("push REGISTER_CYCLE_INFO_S\npush REGISTER_CYCLE_INFO_S ratio: 1");
   EXPECT_EQ(game().use<GlobalData>().diamondRatio, 0);
+  game().use<PageCatalogue>().page("BattlePage").removePacket(ZQ_pb::MAP_STATISTICS_SYNC_S);  // or it takes them
   play("push MAP_STATISTICS_SYNC_S mapId: 1\npush MAP_STATISTICS_SYNC_S mapId: 2");
   EXPECT_EQ(game().use<WaitingMapStatistics>().g_mapStaticMsg.mapid(), 1);
 }

@@ -9,6 +9,7 @@
 #include "player/GlobalData.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
+#include "runtime/Page.h"
 #include "skill/SkillManager.h"
 #include "support/ClientTest.h"
 
@@ -18,6 +19,7 @@ class ResetsTest : public ClientTest {
  protected:
   // With the server silent, no new log-in refills what a reset has cleared.
   void leaveTraces() {
+    game().use<PageCatalogue>().page("BattlePage").removePacket(ZQ_pb::MAP_STATISTICS_SYNC_S);  // or it takes them
     play(R"(server off
             push PUSH_CHAT_S chatMsg { type: 0 }
             push MAP_STATISTICS_SYNC_S mapId: 1

@@ -1,0 +1,17 @@
+#include "battle/idle/BattleOutcome.h"
+
+#include "battle/playback/BattleFighters.h"
+#include "battle/report/BattleResultPopPage.h"
+#include "runtime/PageManager.h"
+
+void announceBattleOutcome(Game& game, const Battle_pb::BattleInfo& fight) {
+  const bool isBoss = fight.battletype() == Battle_pb::BATTLE_PVE_BOSS;
+  const bool isCovered = !PageManager::getCurShowPageName(game).empty();
+  if (isCovered && (isBoss || fight.battletype() == Battle_pb::BATTLE_PVP_ARENA)) {
+    BattleResultPopPage_setBossResult(game, fight);
+    PageManager::pushPage(game, "BattleResultPopPage");
+  }
+  if (fight.award().has_coin() && fight.award().has_exp()) {
+    PageManager::refreshPage(game, "MainScenePage", "runAddCoinAni");
+  }
+}

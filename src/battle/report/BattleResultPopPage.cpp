@@ -1,0 +1,87 @@
+#include "battle/report/BattleResultPopPage.h"
+
+#include "battle/playback/BattleDropLines.h"
+#include "battle/playback/BattleFighters.h"
+#include "battle/playback/BattleLines.h"
+#include "battle/report/BattleReportList.h"
+#include "config/GameConfig.h"
+#include "host/Log.h"
+#include "host/scene/ScrollView.h"
+#include "runtime/Page.h"
+
+namespace {
+
+constexpr float kBoxWidth = 600;
+constexpr float kBoxPadding = 10;
+constexpr BattleReportList kList{
+    .lineWidth = kBoxWidth, .gap = GameConfig::BattleResultGap, .left = 20, .bottom = GameConfig::BattleResultGap};
+
+struct KeptResult {
+  Battle_pb::BattleInfo fight;
+  std::string opponent;
+};
+
+BattleLines reportOf(Game& game, const KeptResult& result) {
+  BattleLines report(game);
+  if (!result.fight.has_award()) {
+    logInfo("Error in award , is nil");
+    return report;
+  }
+  report.add("BattleResultTitle");
+  if (isBattleWon(result.fight)) {
+    const Battle_pb::BattleAward& award = result.fight.award();
+    report.add("FightBossResultReport", common::checkStringLegal(result.opponent));
+    if (award.has_exp() && award.has_coin()) report.add("FightBossResultExpCoin", award.exp(), award.coin());
+    BattleDropLines::addNamedDrops(report, award.drop());
+    BattleDropLines::addTreasures(report, award.drop());
+  } else {
+    report.add("Lose");
+  }
+  report.centre();
+  return report;
+}
+
+class BattleResultPopPage final : public Page {
+ public:
+  explicit BattleResultPopPage(Game& game) : Page(game, "BattleResultPopPage", {.layoutFile = "SystemMessageBox01"}) {
+    on("onConfirmation", &BattleResultPopPage::dismiss);
+    on("onClose", &BattleResultPopPage::dismiss);
+    onAnimationDone("fadeOut", &BattleResultPopPage::dismiss);
+  }
+
+ private:
+  void onEnter() override {
+    runAnimation("fadeOut");
+    fitBoxTo(kList.show(*this, reportOf(game(), game().use<KeptResult>())));
+  }
+
+  // The box grows with its text, about its middle.
+  void fitBoxTo(float height) {
+    Node& background = node("mMsgBg");
+    background.setContentSize({kBoxWidth, height + kBoxPadding});
+    auto& view = node<ScrollView>("mContent");
+    view.setViewSize({view.viewSize().width, height});
+    view.setPositionY(background.position().y - height / 2);
+    view.setTouchEnabled(false);
+    view.scrollToTop();
+  }
+
+  void dismiss() {
+    close();
+    BattleResultPopPage_reset(game());
+  }
+};
+
+}  // namespace
+
+void BattleResultPopPage_setBossResult(Game& game, const Battle_pb::BattleInfo& fight) {
+  game.use<KeptResult>().fight = fight;
+}
+
+void BattleResultPopPage_setBossName(Game& game, std::string name) {
+  game.use<KeptResult>().opponent = std::move(name);
+}
+
+void BattleResultPopPage_reset(Game& game) { game.use<KeptResult>() = {}; }
+
+void addBattleResultPopPage(PageCatalogue& pages) { pages.add<BattleResultPopPage>("BattleResultPopPage"); }
