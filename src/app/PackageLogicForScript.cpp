@@ -1,7 +1,6 @@
 #include "app/PackageLogicForScript.h"
 
 #include "battle/BattleDataHelper.h"
-#include "battle/BattlePage.h"
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatHandlers.h"
 #include "equip/EquipHandlers.h"
@@ -14,8 +13,6 @@
 #include "skill/SkillHandlers.h"
 
 namespace {
-
-void onReceiveAsemblyFinish(Game& game) { BattlePage_ResetForAssembly(game); }
 
 // A handler lives in its feature's folder, in a header that includes the schemas of its bodies.
 std::vector<PacketRoute> allRoutes() {

@@ -9,8 +9,10 @@
 #include "battle/idle/BattleFightHelper.h"
 #include "battle/idle/BattleFightSceneHelper.h"
 #include "config/GameConfig.h"
+#include "guide/NewbieGuideManager.h"
 #include "host/Log.h"
 #include "host/scene/Scene.h"
+#include "mainscene/MainScenePageInfo.h"
 #include "player/PlayerAward.h"
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
@@ -96,6 +98,8 @@ class BattlePage final : public Page {
       panel_.showPage(BattlePageEnum::PAGE_CHAT, Const_pb::CHAT_WORLD);
     } else if (command == "Battle") {
       panel_.showBattlePanel(true);
+    } else if (command == "Boss") {
+      NewbieGuideManager::guide(game(), GameConfig::NewbieGuide::FirstFightBoss);
     } else if (command == "ArenaOrBoss") {
       panel_.refreshChatPage();
       fight_.fightBossOrArena();
@@ -132,11 +136,15 @@ class BattlePage final : public Page {
 void MainFrame_onBattlePageBtn(Game& game) {
   PageManager::showFightPage(game);
   PageManager::refreshPage(game, "BattlePage", "Battle");
+  NewbieGuideManager::guide(game, GameConfig::NewbieGuide::FirstFight);
 }
 
 void BattlePage_Reset(Game& game) { game.use<BattlePage>().reset(); }
 
-void BattlePage_ResetForAssembly(Game& game) { game.use<BattlePage>().resetForAssembly(); }
+void BattlePage_ResetForAssembly(Game& game) {
+  game.use<BattlePage>().resetForAssembly();
+  MainScenePageInfo_resetForAssessbly(game);
+}
 
 void BattleFightHelper_reloginPlayerUnchange(Game& game) { game.use<BattlePage>().reloginPlayerUnchange(); }
 

@@ -1,5 +1,6 @@
 #include "mainscene/MainSceneHandlers.h"
 
+#include "battle/BattlePage.h"
 #include "mainscene/MainScenePageInfo.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
@@ -7,7 +8,10 @@
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
 
-void onReceiveAsemblyFinish(Game& game) { MainScene_ResetForAssembly(game); }
+void onReceiveAsemblyFinish(Game& game) {
+  MainScene_ResetForAssembly(game);
+  BattlePage_ResetForAssembly(game);
+}
 
 void onReceiveNoticePush(Game& game, const Notice_pb::ZQNotice& push) {
   for (const auto& notice : push.notices()) {

@@ -2,6 +2,10 @@
 
 #include "battle/playback/BattleFighters.h"
 #include "battle/report/BattleResultPopPage.h"
+#include "config/GameConfig.h"
+#include "guide/NewbieGuideManager.h"
+#include "mainscene/MainScenePageInfo.h"
+#include "runtime/Game.h"
 #include "runtime/PageManager.h"
 
 void announceBattleOutcome(Game& game, const Battle_pb::BattleInfo& fight) {
@@ -11,7 +15,9 @@ void announceBattleOutcome(Game& game, const Battle_pb::BattleInfo& fight) {
     BattleResultPopPage_setBossResult(game, fight);
     PageManager::pushPage(game, "BattleResultPopPage");
   }
+  if (isBoss && !isBattleWon(fight)) NewbieGuideManager::guide(game, GameConfig::NewbieGuide::FirstFailBoss);
   if (fight.award().has_coin() && fight.award().has_exp()) {
+    game.use<MainScenePageInfo>().setAddAwardData(fight.award().coin(), fight.award().exp());
     PageManager::refreshPage(game, "MainScenePage", "runAddCoinAni");
   }
 }
