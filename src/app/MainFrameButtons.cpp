@@ -1,6 +1,7 @@
 #include "app/MainFrameButtons.h"
 
 #include "battle/BattlePage.h"
+#include "equip/pages/EquipmentPage.h"
 #include "host/frame/MainFrame.h"
 #include "mainscene/MainScenePageInfo.h"
 #include "runtime/Game.h"
@@ -11,4 +12,5 @@ void bindMainFrameButtons(Game& game) {
   };
   bind("onMainPageBtn", MainFrame_onMainPageBtn);
   bind("onBattlePageBtn", MainFrame_onBattlePageBtn);
+  bind("onEquipmentPageBtn", MainFrame_onEquipmentPageBtn);
 }

@@ -2,6 +2,7 @@
 
 #include "battle/BattlePages.h"
 #include "dialogs/Dialogs.h"
+#include "equip/EquipPages.h"
 #include "guide/GuidePages.h"
 #include "mainscene/MainScenePages.h"
 #include "pvp/PvpPages.h"
@@ -13,4 +14,5 @@ void addAllPages(PageCatalogue& pages) {
   addMainScenePages(pages);
   addPvpPages(pages);
   addBattlePages(pages);
+  addEquipPages(pages);
 }

@@ -5,6 +5,7 @@
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatLists.h"
 #include "equip/UserEquipManager.h"
+#include "equip/pages/MeltPage.h"
 #include "host/Diagnostics.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
@@ -34,6 +35,7 @@ constexpr ResetStep kFullReset[] = {
     {"ChatList_Reset", ChatList_Reset},
     {"RESETINFO_NOTICE_STATE", RESETINFO_NOTICE_STATE},
     {"UserInfo::reset", callReset<UserInfo>},
+    {"MeltPage_reset", MeltPage_reset},
     {"SkillManager_Reset", SkillManager_Reset},
 };
 

@@ -16,6 +16,9 @@
 namespace EquipLists {
 namespace {
 
+/// Far more than one meal can take, and few enough to give each a row.
+constexpr int kMostUnitsListed = 99;
+
 using Filter = std::function<bool(const UserEquip&, const EquipRow&)>;
 
 PieceIds select(Game& game, std::initializer_list<EquipClass> classes, const Filter& accepts) {
@@ -64,7 +67,8 @@ std::vector<Fodder> stonesFor(Game& game, const UserEquip& eater) {
   std::vector<Fodder> stones;
   for (const int itemId : itemIds) {
     const auto stack = bag.getUserItemByItemId(itemId);
-    if (stack && stack->count() > 0) stones.insert(stones.end(), stack->count(), ExpStone{stack->id(), itemId});
+    if (!stack) continue;
+    stones.insert(stones.end(), std::clamp(stack->count(), 0, kMostUnitsListed), ExpStone{stack->id(), itemId});
   }
   return stones;
 }

@@ -27,9 +27,6 @@ class UserItemManager {
   std::vector<int> getUserItemIds() const;
   std::vector<int> getItemIdsByType(int type) const;
 
-  // The chosen rows, shared by the equipment selection list and the swallow popup.
-  std::vector<int> contentSelectIds;
-
  private:
   Game& game_;
 };

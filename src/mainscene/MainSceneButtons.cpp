@@ -32,6 +32,7 @@ const std::initializer_list<Destination> kPopups = {
     // Quests
 
     // Equipment
+    {"onMainRefining", "MeltPage"},
 
     // Letters
 };

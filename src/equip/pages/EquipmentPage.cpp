@@ -1,0 +1,114 @@
+#include "equip/pages/EquipmentPage.h"
+
+#include "equip/EquipCell.h"
+#include "equip/EquipPages.h"
+#include "equip/UserEquipManager.h"
+#include "equip/pages/EquipInfoPage.h"
+#include "equip/pages/EquipSelectPage.h"
+#include "host/scene/Label.h"
+#include "host/scene/Scene.h"
+#include "host/scene/Sprite.h"
+#include "player/RoleAvatar.h"
+#include "player/RoleManager.h"
+#include "player/TitleManager.h"
+#include "player/UserInfo.h"
+#include "protobuf/Player.pb.h"
+#include "runtime/Page.h"
+
+namespace {
+
+constexpr float kShortWindow = 900;
+/// The level at which a newcomer is shown where the first weapon goes.
+constexpr int kWeaponHintLevel = 2;
+
+constexpr std::pair<std::string_view, int> kAttributeLabels[] = {
+    {"mHpNum", Const_pb::HP},
+    {"mMpNum", Const_pb::MP},
+    {"mStrengthNum", Const_pb::STRENGHT},
+    {"mDexterityNum", Const_pb::AGILITY},
+    {"mIntelligenceNum", Const_pb::INTELLECT},
+    {"mStaminaNum", Const_pb::STAMINA},
+    {"mArmorNum", Const_pb::ARMOR},
+    {"mCreateRoleNum", Const_pb::MAGDEF},
+    {"mCritRatingNum", Const_pb::CRITICAL},
+    {"mHitRatingNum", Const_pb::HIT},
+    {"mDodgeNum", Const_pb::DODGE},
+    {"mTenacityNum", Const_pb::RESILIENCE},
+};
+
+std::string layoutFor(Game& game) {
+  return game.host().scene().windowSize().height < kShortWindow ? "EquipmentPage_ipad" : "EquipmentPage";
+}
+
+class EquipmentPage final : public Page {
+ public:
+  explicit EquipmentPage(Game& game) : Page(game, "EquipmentPage", {.layoutFile = layoutFor(game)}) {
+    on("onMoreAttribute", [&game] { PageManager::pushPage(game, "FullAttributePage"); });
+    on("onPlayerTitleBtn", [] {});
+    for (const EquipSlot& slot : EquipPartNames) on(slot.event(), [this, slot] { showEquipDetail(slot); });
+    onServerUpdate(ZQ_pb::ROLE_INFO_SYNC_S, &EquipmentPage::markStale);
+    onServerUpdate(ZQ_pb::EQUIP_INFO_SYNC_S, &EquipmentPage::markStale);
+    onRefresh(&EquipmentPage::markStale);
+  }
+
+ private:
+  void onEnter() override { refreshPage(); }
+
+  /// A large sync asks for a refresh once for each piece; one a frame is enough.
+  void markStale() { stale_ = stale_ || equips().hasInited(); }
+
+  void onExecute() override {
+    if (stale_) refreshPage();
+  }
+
+  UserEquipManager& equips() const { return game().use<UserEquipManager>(); }
+  UserInfo& hero() const { return game().use<UserInfo>(); }
+
+  void refreshPage() {
+    stale_ = false;
+    hero().sync();
+    showHero();
+    showTitle();
+    showRoleAvatar(*this, hero().roleItemId());
+    for (const EquipSlot& slot : EquipPartNames) {
+      EquipCell(*this, slot).showWorn(hero().getEquipByPart(slot.part));
+      setVisible(slot.node("Point"), equips().isPartNeedNotice(slot.part));
+    }
+    const bool hasBetterWeapon = equips().isPartNeedNotice(Const_pb::WEAPON1);
+    if (!hasBetterWeapon || hero().level() == kWeaponHintLevel) setVisible("mMainHandHintNode", hasBetterWeapon);
+  }
+
+  void showHero() {
+    setText({{"mLV", numbered("LV.", hero().level())},
+             {"mName", hero().name()},
+             {"mFightingCapacityNum", hero().fight()},
+             {"mOccupationName", hero().getProfessionName()},
+             {"mDamageNum", hero().getDamageString()}});
+    for (const auto& [label, attrId] : kAttributeLabels) setText(label, hero().getRoleAttrById(attrId));
+    setImage("mOccupation", RoleManager::getOccupationIconById(game(), hero().roleItemId()));
+  }
+
+  void showTitle() {
+    const TitleManager& titles = game().use<TitleManager>();
+    setVisible("mPlayerTitleNode", titles.myOwnTitleIds().has_value());
+    titles.setLabelTitleWithBG(&node<Label>("mPlayerTitle"), titles.myNowTitleId());
+    titles.setTitleBG(&node<Sprite>("mPlayerTitleSprite"), titles.myNowTitleId());
+  }
+
+  void showEquipDetail(const EquipSlot& slot) {
+    equips().cancelNotice(slot.part);
+    setVisible(slot.node("Point"), false);
+    if (const auto worn = hero().getEquipByPart(slot.part))
+      return PageManager::showEquipInfo(game(), PieceId{worn->equipid()});
+    EquipSelectPage_setPart(game(), slot.part);
+    PageManager::pushPage(game(), "EquipSelectPage");
+  }
+
+  bool stale_ = false;
+};
+
+}  // namespace
+
+void MainFrame_onEquipmentPageBtn(Game& game) { PageManager::changePage(game, "EquipmentPage"); }
+
+void addEquipmentPage(PageCatalogue& pages) { pages.add<EquipmentPage>("EquipmentPage"); }
