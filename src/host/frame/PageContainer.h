@@ -28,6 +28,7 @@ class PageContainer {
 
   void registerPacket(int opcode) { opcodes_.insert(opcode); }
   void removePacket(int opcode) { opcodes_.erase(opcode); }
+  const std::set<int>& opcodes() const { return opcodes_; }
   void registerMessage(MessageType type) { messageTypes_.insert(type); }
   void removeMessage(MessageType type) { messageTypes_.erase(type); }
   /// The input box answers the container that registered last.
