@@ -4,6 +4,9 @@ add_library(rpg_options INTERFACE)
 target_include_directories(rpg_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(rpg_options INTERFACE -Wall -Wextra -Werror -Wno-missing-field-initializers)
 target_link_libraries(rpg_options INTERFACE fmt::fmt protobuf::libprotobuf)
+if(RPG_FUZZ)
+  target_compile_options(rpg_options INTERFACE -fsanitize-coverage=trace-pc)
+endif()
 
 # Only outside headers are precompiled: no edit of ours invalidates them.
 set(RPG_OUTSIDE_HEADERS
