@@ -5,6 +5,7 @@
 #include "app/Resets.h"
 #include "host/HostEntries.h"
 #include "host/Log.h"
+#include "mainscene/ExpBar.h"
 #include "player/LogOut.h"
 #include "runtime/Game.h"
 #include "runtime/UpdateHandlers.h"
@@ -14,6 +15,7 @@ namespace {
 
 void GamePrecedure_preEnterMainMenu(Game& game) {
   GameUtil::createFont(game);
+  MainFrame_RefreshExpBar(game);
   logInfo("GamePrecedure_preEnterMainMenu");
 }
 

@@ -16,9 +16,8 @@ constexpr float kLongFrame = 0.5f;
 
 bool isWanted(const std::string& name) {
   const char* only = std::getenv("RPG_ONLY");
-  return !only || std::ranges::any_of(common::split(only, ","), [&](const std::string& word) {
-    return name.find(word) != std::string::npos;
-  });
+  return !only || std::ranges::any_of(common::split(only, ","),
+                                      [&](const std::string& word) { return name.find(word) != std::string::npos; });
 }
 
 }  // namespace

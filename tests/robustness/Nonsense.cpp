@@ -15,9 +15,16 @@ enum class Numbers { small, mixed, least, most };
 constexpr int kDeepest = 4;
 constexpr int kLongList = 60;
 constexpr int64_t kOddNumbers[] = {0, 1, 1, 2, 3, -1, -7, 100, 987'654, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN};
-constexpr std::string_view kOddTexts[] = {
-    "",   "0",        "-1",           "1_2_3,x__", "10000_1001_99999999999999999999", "../../etc/passwd",
-    "@x", "%s%n{}#v1#", "\xff\xfe\xc3", "<font color=\"#ff0000\" size=\"99999\">&<img src=\"x\"/>"};
+constexpr std::string_view kOddTexts[] = {"",
+                                          "0",
+                                          "-1",
+                                          "1_2_3,x__",
+                                          "10000_1001_99999999999999999999",
+                                          "../../etc/passwd",
+                                          "@x",
+                                          "%s%n{}#v1#",
+                                          "\xff\xfe\xc3",
+                                          "<font color=\"#ff0000\" size=\"99999\">&<img src=\"x\"/>"};
 
 class Filler {
  public:

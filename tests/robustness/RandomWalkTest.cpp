@@ -11,8 +11,9 @@
 namespace {
 
 constexpr int kSteps = 500;
-constexpr std::string_view kTabs[] = {"onMainPageBtn",     "onMainPageBtn",      "onMainPageBtn",  "onBattlePageBtn",
-                                      "onEquipmentPageBtn", "onMercenaryPageBtn", "onSkillPageBtn", "onBackpackPageBtn"};
+constexpr std::string_view kTabs[] = {"onMainPageBtn",   "onMainPageBtn",      "onMainPageBtn",
+                                      "onBattlePageBtn", "onEquipmentPageBtn", "onMercenaryPageBtn",
+                                      "onSkillPageBtn",  "onBackpackPageBtn"};
 constexpr std::string_view kTyped[] = {"", "12", "-3", "Rowan", "<b>#v1#&%s", "99999999999999999999", "Zoë 龍 😀"};
 
 class RandomWalkTest : public Explorer {
@@ -54,7 +55,8 @@ class RandomWalkTest : public Explorer {
   }
 
   /// $RPG_SEED tries other walks.
-  Random random_{GetParam() + kSlices * std::strtoull(std::getenv("RPG_SEED") ? std::getenv("RPG_SEED") : "0", nullptr, 10)};
+  Random random_{GetParam() +
+                 kSlices * std::strtoull(std::getenv("RPG_SEED") ? std::getenv("RPG_SEED") : "0", nullptr, 10)};
 };
 
 TEST_P(RandomWalkTest, RunsClean) {

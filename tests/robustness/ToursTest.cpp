@@ -31,7 +31,8 @@ class ToursTest : public Explorer {
     const auto* hero = host().serverData().getUserRoleInfoForScript();
     if (!hero) return {};
     Strings marks{hero->name(), player.signature()};
-    for (const int64_t figure : std::initializer_list<int64_t>{player.playerid(), player.coin(), player.gold(), hero->fight()}) {
+    for (const int64_t figure :
+         std::initializer_list<int64_t>{player.playerid(), player.coin(), player.gold(), hero->fight()}) {
       if (figure > 1000 && figure % 100 != 0) marks.push_back(std::to_string(figure));
     }
     std::erase(marks, "");
