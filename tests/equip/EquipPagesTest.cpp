@@ -41,10 +41,7 @@ class EquipPages : public EquipTest {
     EXPECT_THAT(sent(), IsEmpty());
   }
 
-  void openSmelter() {
-    play("open MeltPage\nwait 0.1");
-    if (topPage() != "MeltPage") play("back");
-  }
+  void openSmelter() { play("tap onMainPageBtn\ntap onMainRefining\nwait 0.1"); }
 
   std::vector<int> tickedRows() {
     std::vector<int> rows;
