@@ -5,6 +5,7 @@
 #include "chat/ChatHandlers.h"
 #include "equip/EquipHandlers.h"
 #include "guild/GuildHandlers.h"
+#include "mail/MailDataHelper.h"
 #include "mainscene/MainSceneHandlers.h"
 #include "player/PlayerHandlers.h"
 #include "pvp/campwar/CampWarManager.h"
@@ -23,6 +24,7 @@ std::vector<PacketRoute> allRoutes() {
       {PLAYER_KICKOUT_S, "ZQPlayerKickOutHandler", onPlayerKickOut},
       {PUSH_CHAT_S, "ZQPushChatHandler", onReceiveChatMsg},
       {NOTICE_PUSH, "ZQNoticePushHandler", onReceiveNoticePush},
+      {MAIL_INFO_S, "ZQMailInfoHandler", onReceiveMailInfo},
       {NEW_MSG_SYNC_S, "ZQNewMsgHandler", onReceiveNewLeaveMessage},
       {ERROR_CODE, "ZQErrorCodeHandler", onReceiveErrorCode},
       {EQUIP_SYNC_FINISH_S, "ZQEquipSyncFinish", onEquipSyncFinish},
@@ -32,6 +34,9 @@ std::vector<PacketRoute> allRoutes() {
       {EQUIP_DRESS_S, "ZQListenEquipDress", onRecieveEquipDress},
       {ATTRIBUTE_CHANGE_NOTICE, "ZQListenAttrChange", onRecieveAttrChange},
       {MAP_STATISTICS_SYNC_S, "ZQMapStaticsSync", onReceiveMapStaticSync},
+      {MESSAGE_BOX_INFO_S, "ZQOfflineMessageBox", onReceiveOfflineMessageBox},
+      {MESSAGE_PUSH_S, "ZQPrivateChatMsg", onReceivePrivateChatMsg},
+      {FRIEND_SHIELD_LIST_S, "ZQShieldPlayerList", onReceiveShieldPlayerList},
       {SKILL_BAG_S, "ZQSysSkillList", onReceiveSkillBag},
       {DATA_NOTIFY_S, "ZQRechargeNotify", onReceiveNotify},
       {CAMPWAR_STATE_SYNC_S, "ZQCampWarStateSync", onReceiveCampWarState},

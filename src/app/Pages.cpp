@@ -1,6 +1,7 @@
 #include "app/Pages.h"
 
 #include "battle/BattlePages.h"
+#include "chat/ChatPages.h"
 #include "dialogs/Dialogs.h"
 #include "equip/EquipPages.h"
 #include "guide/GuidePages.h"
@@ -15,4 +16,5 @@ void addAllPages(PageCatalogue& pages) {
   addPvpPages(pages);
   addBattlePages(pages);
   addEquipPages(pages);
+  addChatPages(pages);
 }

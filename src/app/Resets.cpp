@@ -4,9 +4,13 @@
 #include "battle/BattlePages.h"
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatLists.h"
+#include "chat/ChatManager.h"
+#include "chat/LeaveMessageDetailPage.h"
+#include "chat/LeaveMessagePage.h"
 #include "equip/UserEquipManager.h"
 #include "equip/pages/MeltPage.h"
 #include "host/Diagnostics.h"
+#include "mail/MailDataHelper.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
 #include "player/TitleManager.h"
@@ -33,10 +37,14 @@ constexpr ResetStep kFullReset[] = {
     {"UserEquipManager::reset", callReset<UserEquipManager>},
     {"BattlePage_Reset", BattlePage_Reset},
     {"ChatList_Reset", ChatList_Reset},
+    {"LeaveMessagePage_reset", LeaveMessagePage_reset},
+    {"LeaveMessageDetailPage_reset", LeaveMessageDetailPage_reset},
+    {"RESETINFO_MAILS", RESETINFO_MAILS},
     {"RESETINFO_NOTICE_STATE", RESETINFO_NOTICE_STATE},
     {"UserInfo::reset", callReset<UserInfo>},
     {"MeltPage_reset", MeltPage_reset},
     {"SkillManager_Reset", SkillManager_Reset},
+    {"ChatManager_reset", ChatManager_reset},
 };
 
 // After those, in any order: whatever else would go on showing the previous player's data.
@@ -52,6 +60,7 @@ constexpr ResetStep kFurtherResets[] = {
 constexpr ResetStep kShortReset[] = {
     {"UserEquipManager::reset", callReset<UserEquipManager>},
     {"ChatList_Reset", ChatList_Reset},
+    {"ChatManager_reset", ChatManager_reset},
     {"BattleFightHelper_reloginPlayerUnchange", BattleFightHelper_reloginPlayerUnchange},
 };
 

@@ -1,14 +1,38 @@
 #include "chat/ChatHandlers.h"
 
 #include "chat/ChatLists.h"
+#include "chat/ChatManager.h"
 #include "config/GameConfig.h"
 #include "host/services/BlackBoard.h"
+#include "runtime/Common.h"
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
 
 void onReceiveChatMsg(Game& game, const Chat_pb::ZQPushChat& push) {
-  for (const auto& line : push.chatmsg()) game.use<ChatLists>().receive(line);
+  for (const auto& line : push.chatmsg()) {
+    if (game.use<ChatManager>().isInShield(line.playerid())) continue;
+    game.use<ChatLists>().receive(line);
+  }
   PageManager::refreshPage(game, "BattlePage");
+}
+
+void onReceiveOfflineMessageBox(Game& game, const Friend_pb::ZQMsgBoxInfo& push) {
+  game.use<ChatLists>().hasNewChatComing = true;
+  for (const auto& partner : push.msgboxunits()) {
+    game.use<ChatManager>().insertPrivateMsg(partner.playerid(), &partner, nullptr, true);
+  }
+}
+
+void onReceivePrivateChatMsg(Game& game, const Friend_pb::ZQMsgPush& push) {
+  if (!push.has_msgboxunit() || !push.has_friendmsg()) return;
+  game.use<ChatManager>().insertPrivateMsg(push.msgboxunit().playerid(), &push.msgboxunit(), &push.friendmsg(), false);
+  game.use<ChatLists>().hasNewChatComing = true;
+  // Under another page a redraw would mark the conversation read.
+  if (PageManager::getCurShowPageName(game).empty()) PageManager::refreshPage(game, "BattlePage");
+}
+
+void onReceiveShieldPlayerList(Game& game, const Friend_pb::ZQShieldList& push) {
+  game.use<ChatManager>().recieveShieldList(copyOf(push.shieldplayerid()));
 }
 
 void onReceiveNewLeaveMessage(Game& game) {

@@ -2,8 +2,12 @@
 #pragma once
 
 #include "protobuf/Chat.pb.h"
+#include "protobuf/Friend.pb.h"
 
 class Game;
 
 void onReceiveChatMsg(Game& game, const Chat_pb::ZQPushChat& push);
+void onReceiveOfflineMessageBox(Game& game, const Friend_pb::ZQMsgBoxInfo& push);
+void onReceivePrivateChatMsg(Game& game, const Friend_pb::ZQMsgPush& push);
+void onReceiveShieldPlayerList(Game& game, const Friend_pb::ZQShieldList& push);
 void onReceiveNewLeaveMessage(Game& game);
