@@ -1,5 +1,7 @@
 #include "app/PackageLogicForScript.h"
 
+#include "activity/ActivityInfo.h"
+#include "activity/ActivityItemSync.h"
 #include "battle/BattleDataHelper.h"
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatHandlers.h"
@@ -29,6 +31,7 @@ std::vector<PacketRoute> allRoutes() {
       {ERROR_CODE, "ZQErrorCodeHandler", onReceiveErrorCode},
       {EQUIP_SYNC_FINISH_S, "ZQEquipSyncFinish", onEquipSyncFinish},
       {EQUIP_INFO_SYNC_S, "ZQSyncEquipInfoHandler", onRecieveSyncEquip},
+      {ITEM_INFO_SYNC_S, "ZQSyncItemInfoHandler", onRecieveSyncItem},
       {PLAYER_CONSUME_S, "ZQPlayerConsumeHandler", onRecievePlayerConsume},
       {SEE_OTHER_PLAYER_INFO_S, "ZQSeeOtherPlayerInfo", onRecieveSeeOtherPlayerInfo},
       {EQUIP_DRESS_S, "ZQListenEquipDress", onRecieveEquipDress},
@@ -58,5 +61,6 @@ PackageLogicForScript::PackageLogicForScript(Game& game) : GlobalHandlers(game, 
 
 void validateAndRegisterAllHandler(Game& game) {
   game.use<PackageLogicForScript>().validateAndRegister();
+  game.use<ActivityInfo>().validateAndRegister();
   game.use<BattleDataHelper>().validateAndRegister();
 }

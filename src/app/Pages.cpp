@@ -1,5 +1,6 @@
 #include "app/Pages.h"
 
+#include "activity/ActivityPages.h"
 #include "battle/BattlePages.h"
 #include "chat/ChatPages.h"
 #include "dialogs/Dialogs.h"
@@ -10,6 +11,7 @@
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
+  addActivityPages(pages);
   addDialogPages(pages);
   addGuidePages(pages);
   addMainScenePages(pages);

@@ -1,5 +1,6 @@
 #include "app/Resets.h"
 
+#include "activity/ActivityInfo.h"
 #include "battle/BattlePage.h"
 #include "battle/BattlePages.h"
 #include "battle/WaitingMapStatistics.h"
@@ -49,6 +50,7 @@ constexpr ResetStep kFullReset[] = {
 
 // After those, in any order: whatever else would go on showing the previous player's data.
 constexpr ResetStep kFurtherResets[] = {
+    {"ActivityInfo::reset", callReset<ActivityInfo>},
     {"CampWarManager::reset", callReset<CampWarManager>},
     {"WorldBossManager::reset", callReset<WorldBossManager>},
     {"GlobalData", toStartValues<GlobalData>},

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "activity/ActivityHandlers.h"
 #include "app/EntryPoints.h"
 #include "app/ListenMessage.h"
 #include "app/MainFrameButtons.h"
@@ -30,6 +31,7 @@ void load(Game& game) {
 constexpr Module pageRequire[] = {
     {"PackageLogicForScript", load<PackageLogicForScript>},
     {"ListenMessage", load<ListenMessage>},
+    {"ActivityInfo", load<ActivityHandlers>},
     {"BattleDataHelper", load<BattleDataHelper>},
     {"AnalyticsManager", load<AnalyticsManager>},
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "activity/ActivityInfo.h"
 #include "config/EquipManager.h"
 #include "config/GameConfig.h"
 #include "config/TextTables.h"
@@ -109,6 +110,7 @@ void onRecievePlayerConsume(Game& game, const Consume_pb::ZQConsumeInfo& consume
       EquipOprHelper::deleteEquip(game, PieceId{spent.id()});
       bagChanged = true;
     } else if (spent.type() == Const_pb::CHANGE_TOOLS) {
+      game.use<ActivityInfo>().checkAfterItemSync(spent.itemid());
       bagChanged = true;
     }
   }

@@ -1,0 +1,6 @@
+// The activity list and every activity's pages.
+#pragma once
+
+class PageCatalogue;
+
+void addActivityPages(PageCatalogue& pages);
