@@ -1,0 +1,39 @@
+// How goods are drawn on any page: the cell "GoodsItem" (icon, quality frame, count, name), alone or five to a row.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "config/ResManagerForScript.h"
+#include "runtime/ListView.h"
+
+inline constexpr size_t ITEM_COUNT_PER_LINE = 5;
+
+constexpr size_t lineCountFor(size_t entries) { return (entries + ITEM_COUNT_PER_LINE - 1) / ITEM_COUNT_PER_LINE; }
+
+/// Rows of five nodes, each of which takes a cell of its own.
+struct CellGrid {
+  std::string_view rowLayout = "GeneralDecisionPopUp3Item";
+  /// The nodes are numbered from 1.
+  std::string_view slotStem = "mPositionNode";
+  int digits = 1;
+  std::string_view cellLayout = "GoodsItem";
+  ListOptions list = {};
+};
+
+namespace ItemCell {
+
+/// Fills "mPic", "mHand", "mNumber" and "mName", each followed by `suffix`. An unknown resource empties them.
+std::optional<ResInfoScript> show(View& view, const Reward& reward, std::string_view suffix = "");
+/// An item with the count that the player holds.
+std::optional<ResInfoScript> showHeld(View& view, int itemId, std::string_view suffix = "");
+/// Gives the name the colour of what the player owns.
+void markOwn(View& view, std::string_view suffix = "");
+
+/// Shows `count` cells. `bind` fills one, and says what its tap "onHand" does; the tap does nothing otherwise.
+void showGrid(ListView& list, size_t count, std::function<void(View& cell, size_t index)> bind,
+              const CellGrid& grid = {});
+
+}  // namespace ItemCell

@@ -1,0 +1,6 @@
+// The bag and the item popups.
+#pragma once
+
+class PageCatalogue;
+
+void addItemPages(PageCatalogue& pages);

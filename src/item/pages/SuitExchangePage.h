@@ -1,0 +1,7 @@
+// Turns suit vouchers into the piece of a chosen profession.
+#pragma once
+
+class Game;
+
+/// Call it with the voucher's catalogue id before pushing "SuitExchangePage".
+void SuitExchangePage_setItemId(Game& game, int itemId);

@@ -1,0 +1,183 @@
+#include "player/pages/ViewPlayerInfoPage.h"
+
+#include "equip/EquipCell.h"
+#include "equip/pages/EquipInfoPage.h"
+#include "host/scene/Label.h"
+#include "host/scene/Sprite.h"
+#include "host/services/libOS.h"
+#include "player/RoleAvatar.h"
+#include "player/RoleManager.h"
+#include "player/TitleManager.h"
+#include "player/UserInfo.h"
+#include "player/ViewPlayerInfo.h"
+#include "protobuf/Friend.pb.h"
+#include "runtime/Page.h"
+#include "ui/GameUtil.h"
+
+namespace {
+
+constexpr const char* kPageName = "ViewPlayerInfoPage";
+constexpr int kLowestPhoneWindow = 900;
+constexpr int kShield = 1;
+constexpr int kCancelShield = 2;
+
+constexpr NodeValue<int> kAttributeLabels[] = {
+    {"mHpNum", Const_pb::HP},
+    {"mMpNum", Const_pb::MP},
+    {"mStrengthNum", Const_pb::STRENGHT},
+    {"mDexterityNum", Const_pb::AGILITY},
+    {"mIntelligenceNum", Const_pb::INTELLECT},
+    {"mStaminaNum", Const_pb::STAMINA},
+    {"mArmorNum", Const_pb::ARMOR},
+    {"mCreateRoleNum", Const_pb::MAGDEF},
+    {"mCritRatingNum", Const_pb::CRITICAL},
+    {"mHitRatingNum", Const_pb::HIT},
+    {"mDodgeNum", Const_pb::DODGE},
+    {"mTenacityNum", Const_pb::RESILIENCE},
+};
+
+class ViewPlayerInfoPage final : public Page {
+ public:
+  explicit ViewPlayerInfoPage(Game& game) : Page(game, kPageName, {}), viewed_(game.use<ViewPlayerInfo>()) {
+    on("onClose", &ViewPlayerInfoPage::close);
+    on("onAddFriend", &ViewPlayerInfoPage::onAddFriend);
+    on("onShieldMessage", &ViewPlayerInfoPage::onShieldMessage);
+    on("onSendMessage", &ViewPlayerInfoPage::onSendMessage);
+    for (const EquipSlot& slot : EquipPartNames) on(slot.event(), [this, part = slot.part] { showEquipDetail(part); });
+
+    on(ZQ_pb::FRIEND_ADD_S, [this] { setFriend(true); });
+    on(ZQ_pb::FRIEND_DELETE_S, [this] { setFriend(false); });
+    on(ZQ_pb::MESSAGE_SHIELD_S, [this] { setShielded(true); });
+    on(ZQ_pb::MESSAGE_CANCEL_SHIELD_S, [this] { setShielded(false); });
+    // The reply to a second request has replaced the snapshot under the open page.
+    on(ZQ_pb::SEE_OTHER_PLAYER_INFO_S, &ViewPlayerInfoPage::showSnapshot);
+  }
+
+  void setOnThisServer(bool onThisServer) { onThisServer_ = onThisServer; }
+
+ private:
+  void onLoad() override {
+    const bool isTablet = game().host().os().windowHeight() < kLowestPhoneWindow;
+    loadLayoutFile(isTablet ? "ArenaViewEquipmentPopUp_ipad" : "ArenaViewEquipmentPopUp");
+  }
+
+  void onEnter() override {
+    game().use<UserInfo>().sync();
+    showSnapshot();
+  }
+
+  void onExit() override {
+    viewed_.clearInfo();
+    GameUtil::purgeCachedData(game());
+  }
+
+  int thisPlayerId() const { return viewed_.getPlayerInfo().playerid(); }
+
+  void showSnapshot() {
+    const bool showButtons = onThisServer_ && thisPlayerId() != 0 && thisPlayerId() != game().use<UserInfo>().playerId();
+    for (const char* button : {"mAddFriendNode", "mSendMessageNode", "mShieldMessageNode"}) {
+      setVisible(button, showButtons);
+    }
+    showPlayerInfo();
+    for (const EquipSlot& slot : EquipPartNames) showEquipInfo(slot);
+    showFunctionButtonInfo();
+  }
+
+  void showPlayerInfo() {
+    const Player_pb::RoleInfo& role = viewed_.getRoleInfo();
+    const std::string level = numbered("LV.", role.level());
+    setText({{"mLV", level},
+             {"mName", level + " " + role.name()},
+             {"mFightingCapacityNum", role.fight()},
+             {"mPlayerId", numbered("ID :  ", thisPlayerId())},
+             {"mOccupationName", role.has_prof() ? viewed_.getProfessionName() : ""},
+             {"mDamageNum", viewed_.getDamageString()},
+             {"mPlayerTitle", ""}});
+    for (const auto& [label, attrId] : kAttributeLabels) setText(label, viewed_.getRoleAttrById(attrId));
+
+    const auto& titles = game().use<TitleManager>();
+    titles.setLabelTitleWithBG(&node<Label>("mPlayerTitle"), viewed_.getTittleInfo().titleid());
+    titles.setTitleBG(&node<Sprite>("mPlayerTitleSprite"), viewed_.getTittleInfo().titleid());
+
+    const auto roleItemId = static_cast<int>(role.itemid());
+    setImage("mOccupation", RoleManager::getOccupationIconById(game(), roleItemId));
+    showRoleAvatar(*this, roleItemId);
+  }
+
+  void showEquipInfo(const EquipSlot& slot) {
+    const auto worn = viewed_.getRoleEquipByPart(slot.part);
+    const EquipCell cell(*this, slot);
+    worn ? cell.showViewed(*worn, viewed_.getEquipById(worn->equipid())) : cell.showEmpty();
+    setVisible({{slot.node("Pic"), worn.has_value()}, {slot.node("Point"), false}});
+  }
+
+  void showFunctionButtonInfo() {
+    setText({{"mAddFriend", viewed_.isFriendLabelStr()},
+             {"mShieldMessage", viewed_.isShieldLabelStr()},
+             {"mSendMessage", viewed_.isSendAllowLabelStr()}});
+  }
+
+  void showEquipDetail(int part) {
+    if (const auto worn = viewed_.getRoleEquipByPart(part)) PageManager::viewEquipInfo(game(), PieceId{worn->equipid()});
+  }
+
+  template <class Request>
+  void sendToTarget(protocol::Opcode<Request> opcode) {
+    Request request;
+    request.set_targetid(thisPlayerId());
+    send(opcode, request);
+  }
+
+  void onAddFriend() { viewed_.isFriend() ? sendToTarget(ZQ_pb::FRIEND_DELETE_C) : sendToTarget(ZQ_pb::FRIEND_ADD_C); }
+
+  void setFriend(bool isFriend) {
+    viewed_.setIsFriend(isFriend);
+    notify(isFriend ? "@AddFriendSuccess" : "@DelFriendSuccess");
+    showFunctionButtonInfo();
+    PageManager::refreshPage(game(), "FriendPage");
+  }
+
+  void onShieldMessage() {
+    Friend_pb::ZQMsgShield request;
+    request.set_playerid(thisPlayerId());
+    request.set_type(viewed_.isShield() ? kCancelShield : kShield);
+    send(viewed_.isShield() ? ZQ_pb::MESSAGE_CANCEL_SHIELD_C : ZQ_pb::MESSAGE_SHIELD_C, request);
+  }
+
+  void setShielded(bool isShield) {
+    viewed_.setIsShield(isShield);
+    notify(isShield ? "@SheMsgSuccess" : "@UnSheMsgSuccess");
+    showFunctionButtonInfo();
+  }
+
+  void onSendMessage() {
+    if (!viewed_.isSendAllow()) return notify("@PrivateChatLimitInvoke");
+    PageManager::popAllPage(game());
+    PageManager::showFightPage(game());
+    PageManager::refreshPage(game(), "BattlePage", "PrivateChat");
+  }
+
+  ViewPlayerInfo& viewed_;
+  bool onThisServer_ = true;
+};
+
+}  // namespace
+
+void PageManager::viewPlayerInfo(Game& game, int64_t playerId, bool flagShowButton) {
+  ViewPlayerInfoPage_setPlayerId(game, playerId, flagShowButton);
+  game.use<ViewPlayerInfo>().getInfo(playerId);
+}
+
+void PageManager::viewCSPlayerInfo(Game& game, const Snapshot_pb::PlayerSnapshotInfo& playerInfo, bool flagShowButton,
+                                   std::optional<int64_t> playerId) {
+  ViewPlayerInfoPage_setPlayerId(game, playerId, flagShowButton);
+  game.use<ViewPlayerInfo>().setCSInfo(playerInfo);
+  pushPage(game, kPageName);
+}
+
+// The id itself is not kept: with two requests under way, only the snapshot knows who is shown.
+void ViewPlayerInfoPage_setPlayerId(Game& game, std::optional<int64_t> playerId, bool /*flagShowButton*/) {
+  game.use<ViewPlayerInfoPage>().setOnThisServer(playerId.has_value());
+}
+
+void addViewPlayerInfoPage(PageCatalogue& pages) { pages.add<ViewPlayerInfoPage>(kPageName); }
