@@ -1,8 +1,17 @@
 #include "item/ItemCell.h"
 
 #include "config/GameConfig.h"
+#include "host/scene/Layout.h"
 #include "item/UserItemManager.h"
 #include "ui/RewardSlots.h"
+
+namespace {
+
+void removeBuiltInCell(Node& slot) {
+  if (!slot.children().empty() && !dynamic_cast<Layout*>(slot.children().front().get())) slot.removeAllChildren();
+}
+
+}  // namespace
 
 namespace ItemCell {
 
@@ -30,6 +39,7 @@ void showGrid(ListView& list, size_t count, std::function<void(View&, size_t)> b
         row.removeEmbedded(slot);
         continue;
       }
+      removeBuiltInCell(row.node(slot));
       View& cell = row.embed(slot, cellLayout);
       cell.on("onHand", [] {});
       bind(cell, index);

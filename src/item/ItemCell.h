@@ -13,7 +13,7 @@ inline constexpr size_t ITEM_COUNT_PER_LINE = 5;
 
 constexpr size_t lineCountFor(size_t entries) { return (entries + ITEM_COUNT_PER_LINE - 1) / ITEM_COUNT_PER_LINE; }
 
-/// Rows of five nodes, each of which takes a cell of its own.
+/// Rows of five nodes, each of which takes a cell in place of whatever it holds.
 struct CellGrid {
   std::string_view rowLayout = "GeneralDecisionPopUp3Item";
   /// The nodes are numbered from 1.

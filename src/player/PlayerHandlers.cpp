@@ -15,6 +15,7 @@
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
 #include "player/ViewPlayerInfo.h"
+#include "player/quests/AchievementManager.h"
 #include "protobuf/Const_pb.h"
 #include "protobuf/EquipOpr.pb.h"
 #include "runtime/Common.h"
@@ -88,6 +89,7 @@ void onReceivePlayerStates(Game& game, const Player_pb::ZQPlayerStateSync& state
   }
   if (state.has_equipsmeltrefesh()) user.mutableSmeltInfo().set_freerefreshtimes(state.equipsmeltrefesh());
   if (state.has_elitefighttimes()) refreshPage(game, "EliteMapRewardPopup");
+  if (state.has_queststep()) game.use<AchievementManager>().AchievementState = state.queststep();
 }
 
 void onPlayerKickOut(Game& game, const Player_pb::ZQPlayerKickout& kickOut) {
@@ -119,6 +121,7 @@ void onRecievePlayerConsume(Game& game, const Consume_pb::ZQConsumeInfo& consume
 
 void onRecieveSeeOtherPlayerInfo(Game& game, const Snapshot_pb::ZQSeeOtherPlayerInfoRet& reply) {
   game.use<ViewPlayerInfo>().setInfo(reply);
+  PageManager::pushPage(game, "ViewPlayerInfoPage");
 }
 
 void onRecieveAttrChange(Game& game, const Attribute_pb::AttrInfo& changes) {

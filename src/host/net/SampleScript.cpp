@@ -88,6 +88,7 @@ class SampleScript::Parser {
       if (atBrace()) block.match = takeBraces();
     } else if (kind == Kind::Login) {
       block.number = takeNumber().value_or(kDefaultLoginOrder);
+      if (atBrace()) block.match = takeBraces();
     } else if (kind == Kind::Named) {
       name = takeName();
     } else {

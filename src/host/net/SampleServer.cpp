@@ -131,6 +131,7 @@ class SampleServer::Performer {
 
   void playLogin() {
     std::vector<const SampleBlock*> burst = blocksOf(Kind::Login);
+    std::erase_if(burst, [this](const SampleBlock* block) { return !fitsCreation(*block); });
     std::ranges::stable_sort(burst, {}, &SampleBlock::number);
     for (const SampleBlock* block : burst) {
       for (const SampleStep& packet : packetsOf(*block)) {
@@ -141,6 +142,11 @@ class SampleServer::Performer {
     }
     for (const SampleBlock* block : blocksOf(Kind::At)) play(*block, block->number);
     for (const SampleBlock* block : blocksOf(Kind::Every)) addRepeat(*block);
+  }
+
+  bool fitsCreation(const SampleBlock& block) const {
+    const Rule rule{.match = bodyOf(*protocol::findOpcode(ZQ_pb::ROLE_CREATE_C.number), block.match, nullptr)};
+    return rule.match && rule.fits(*creation_);
   }
 
   bool saysNoHero(const SampleStep& packet) const {

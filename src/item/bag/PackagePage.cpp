@@ -183,7 +183,7 @@ class PackagePageEx final : public PackagePageBase {
 
   void buildItem() {
     const auto bind = [this, shown = tabIndex()](ListView& list, size_t index) {
-      const CellGrid grid{.rowLayout = "BackpackSlots",
+      const CellGrid grid{.rowLayout = "BackpackItem",
                           .slotStem = "mPosition",
                           .cellLayout = index == 0 ? "EquipmentItem" : "GoodsItem",
                           .list = {.keepOffset = index == shown}};

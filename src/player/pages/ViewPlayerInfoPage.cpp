@@ -6,7 +6,7 @@
 #include "host/scene/Sprite.h"
 #include "host/services/libOS.h"
 #include "player/RoleAvatar.h"
-#include "player/RoleManager.h"
+#include "player/RoleSheet.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
 #include "player/ViewPlayerInfo.h"
@@ -20,21 +20,6 @@ constexpr const char* kPageName = "ViewPlayerInfoPage";
 constexpr int kLowestPhoneWindow = 900;
 constexpr int kShield = 1;
 constexpr int kCancelShield = 2;
-
-constexpr NodeValue<int> kAttributeLabels[] = {
-    {"mHpNum", Const_pb::HP},
-    {"mMpNum", Const_pb::MP},
-    {"mStrengthNum", Const_pb::STRENGHT},
-    {"mDexterityNum", Const_pb::AGILITY},
-    {"mIntelligenceNum", Const_pb::INTELLECT},
-    {"mStaminaNum", Const_pb::STAMINA},
-    {"mArmorNum", Const_pb::ARMOR},
-    {"mCreateRoleNum", Const_pb::MAGDEF},
-    {"mCritRatingNum", Const_pb::CRITICAL},
-    {"mHitRatingNum", Const_pb::HIT},
-    {"mDodgeNum", Const_pb::DODGE},
-    {"mTenacityNum", Const_pb::RESILIENCE},
-};
 
 class ViewPlayerInfoPage final : public Page {
  public:
@@ -85,23 +70,15 @@ class ViewPlayerInfoPage final : public Page {
 
   void showPlayerInfo() {
     const Player_pb::RoleInfo& role = viewed_.getRoleInfo();
-    const std::string level = numbered("LV.", role.level());
-    setText({{"mLV", level},
-             {"mName", level + " " + role.name()},
-             {"mFightingCapacityNum", role.fight()},
+    showRoleSheet(*this, role);
+    showRoleAvatar(*this, static_cast<int>(role.itemid()));
+    setText({{"mName", numbered("LV.", role.level()) + " " + role.name()},
              {"mPlayerId", numbered("ID :  ", thisPlayerId())},
-             {"mOccupationName", role.has_prof() ? viewed_.getProfessionName() : ""},
-             {"mDamageNum", viewed_.getDamageString()},
              {"mPlayerTitle", ""}});
-    for (const auto& [label, attrId] : kAttributeLabels) setText(label, viewed_.getRoleAttrById(attrId));
 
     const auto& titles = game().use<TitleManager>();
     titles.setLabelTitleWithBG(&node<Label>("mPlayerTitle"), viewed_.getTittleInfo().titleid());
     titles.setTitleBG(&node<Sprite>("mPlayerTitleSprite"), viewed_.getTittleInfo().titleid());
-
-    const auto roleItemId = static_cast<int>(role.itemid());
-    setImage("mOccupation", RoleManager::getOccupationIconById(game(), roleItemId));
-    showRoleAvatar(*this, roleItemId);
   }
 
   void showEquipInfo(const EquipSlot& slot) {
