@@ -10,12 +10,15 @@
 #include "runtime/Game.h"
 #include "runtime/UpdateHandlers.h"
 #include "ui/GameUtil.h"
+#include "app/MainFrameButtons.h"
+#include "host/frame/MainFrame.h"
 
 namespace {
 
 void GamePrecedure_preEnterMainMenu(Game& game) {
   GameUtil::createFont(game);
   MainFrame_RefreshExpBar(game);
+  highlightFrameTab(game, MainFrame::kBasePage);
   logInfo("GamePrecedure_preEnterMainMenu");
 }
 

@@ -14,6 +14,7 @@
 #include "recharge/RechargeHandlers.h"
 #include "runtime/Game.h"
 #include "skill/SkillHandlers.h"
+#include "player/quests/AchievementManager.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ std::vector<PacketRoute> allRoutes() {
       {SKILL_INFO_SYNC_S, "ZQSkillSyncHandler", onReceiveSkillSync},
       {CLIENT_SETTING_PUSH, "ZQClientSettingPush", onReceiveClientSetting},
       {WORLD_BOSS_STATE_PUSH, "ZQBossStatePush", onRecieveWorldBossState},
+      {QUEST_SINGLE_UPDATE_S, "ZQAchievementUpdate", onReceiveAchievementUpdate},
   };
 }
 

@@ -8,11 +8,15 @@
 #include "guide/GuidePages.h"
 #include "mainscene/MainScenePages.h"
 #include "pvp/PvpPages.h"
+#include "item/ItemPages.h"
+#include "player/PlayerPages.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
   addActivityPages(pages);
   addDialogPages(pages);
+  addPlayerPages(pages);
+  addItemPages(pages);
   addGuidePages(pages);
   addMainScenePages(pages);
   addPvpPages(pages);

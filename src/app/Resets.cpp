@@ -20,6 +20,10 @@
 #include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Game.h"
 #include "skill/SkillManager.h"
+#include "item/GemCompoundManager.h"
+#include "item/bag/PackagePage.h"
+#include "player/pages/ChangeNamePage.h"
+#include "player/quests/AchievementManager.h"
 
 namespace {
 
@@ -36,6 +40,7 @@ void toStartValues(Game& game) {
 // The order matters: a later step may read what an earlier one has cleared.
 constexpr ResetStep kFullReset[] = {
     {"UserEquipManager::reset", callReset<UserEquipManager>},
+    {"PackagePage_reset", PackagePage_reset},
     {"BattlePage_Reset", BattlePage_Reset},
     {"ChatList_Reset", ChatList_Reset},
     {"LeaveMessagePage_reset", LeaveMessagePage_reset},
@@ -46,6 +51,7 @@ constexpr ResetStep kFullReset[] = {
     {"MeltPage_reset", MeltPage_reset},
     {"SkillManager_Reset", SkillManager_Reset},
     {"ChatManager_reset", ChatManager_reset},
+    {"AchievementManager::reset", callReset<AchievementManager>},
 };
 
 // After those, in any order: whatever else would go on showing the previous player's data.
@@ -56,6 +62,8 @@ constexpr ResetStep kFurtherResets[] = {
     {"GlobalData", toStartValues<GlobalData>},
     {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},
     {"BattleReports_reset", BattleReports_reset},
+    {"ChangeNamePage_reset", ChangeNamePage_reset},
+    {"GemCompoundManager::reset", callReset<GemCompoundManager>},
     {"TitleManager::reset", callReset<TitleManager>},
 };
 

@@ -28,8 +28,11 @@ const std::initializer_list<Destination> kPopups = {
     // Gifts and diamonds
 
     // The hero
+    {"onPersonalConfidence", "PlayerInfoPage"},
+    {"onMyInfo", "PlayerInfoPage"},
 
     // Quests
+    {"onNewTask", "AchievementPage"},
 
     // Equipment
     {"onMainRefining", "MeltPage"},

@@ -10,7 +10,7 @@
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
 #include "player/UserInfo.h"
-#include "player/ViewPlayerInfo.h"
+#include "player/pages/ViewPlayerInfoPage.h"
 #include "protobuf/Const_pb.h"
 
 namespace {
@@ -133,5 +133,5 @@ void viewBattleFighter(Game& game, const BattleFighters& fighters, std::int64_t 
   const auto owner = fighters.ownerOf(pos);
   if (!owner) return;
   const BattleCharacter& fighter = *fighters.find(pos);
-  if (fighter.type() == Const_pb::MAIN_ROLE) game.use<ViewPlayerInfo>().getInfo(*owner);
+  if (fighter.type() == Const_pb::MAIN_ROLE) PageManager::viewPlayerInfo(game, *owner);
 }

@@ -4,6 +4,7 @@
 #include "equip/EquipPages.h"
 #include "equip/UserEquipManager.h"
 #include "runtime/Page.h"
+#include "item/bag/PackagePage.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ class EquipFilterPage final : public Page {
 
  private:
   void filterOn(std::string_view event, EquipClass kind, int sub = 0) {
-    on(event, [this, kind, sub] { close(); });
+    on(event, [this, kind, sub] {
+ PackagePage_setFilter(game(), kind, sub);
+ close(); });
   }
 
   void onEnter() override {

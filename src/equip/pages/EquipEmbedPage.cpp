@@ -11,6 +11,7 @@
 #include "item/ItemManager.h"
 #include "player/ConsumeChecks.h"
 #include "ui/NodeHelper.h"
+#include "item/pages/GemSelectPage.h"
 
 namespace {
 
@@ -68,11 +69,13 @@ class EquipEmbedPage final : public PiecePopup {
     }
   }
 
-  void chooseGem(const UserEquip& piece, int /*pos*/) {
+  void chooseGem(const UserEquip& piece, int pos) {
     std::vector<int> qualities;
     for (const std::optional<int> gem : piece.gems) {
       if (gem > 0) qualities.push_back(ItemManager::getQualityById(game(), *gem));
     }
+    GemSelectPage_setEquipIdAndPos(game(), piece.id, pos, std::move(qualities));
+    PageManager::pushPage(game(), "GemSelectPage");
   }
 
   void punch(const UserEquip& piece, int pos) {

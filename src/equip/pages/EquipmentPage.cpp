@@ -9,7 +9,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/Sprite.h"
 #include "player/RoleAvatar.h"
-#include "player/RoleManager.h"
+#include "player/RoleSheet.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
@@ -21,21 +21,6 @@ constexpr float kShortWindow = 900;
 /// The level at which a newcomer is shown where the first weapon goes.
 constexpr int kWeaponHintLevel = 2;
 
-constexpr std::pair<std::string_view, int> kAttributeLabels[] = {
-    {"mHpNum", Const_pb::HP},
-    {"mMpNum", Const_pb::MP},
-    {"mStrengthNum", Const_pb::STRENGHT},
-    {"mDexterityNum", Const_pb::AGILITY},
-    {"mIntelligenceNum", Const_pb::INTELLECT},
-    {"mStaminaNum", Const_pb::STAMINA},
-    {"mArmorNum", Const_pb::ARMOR},
-    {"mCreateRoleNum", Const_pb::MAGDEF},
-    {"mCritRatingNum", Const_pb::CRITICAL},
-    {"mHitRatingNum", Const_pb::HIT},
-    {"mDodgeNum", Const_pb::DODGE},
-    {"mTenacityNum", Const_pb::RESILIENCE},
-};
-
 std::string layoutFor(Game& game) {
   return game.host().scene().windowSize().height < kShortWindow ? "EquipmentPage_ipad" : "EquipmentPage";
 }
@@ -44,7 +29,7 @@ class EquipmentPage final : public Page {
  public:
   explicit EquipmentPage(Game& game) : Page(game, "EquipmentPage", {.layoutFile = layoutFor(game)}) {
     on("onMoreAttribute", [&game] { PageManager::pushPage(game, "FullAttributePage"); });
-    on("onPlayerTitleBtn", [] {});
+    on("onPlayerTitleBtn", [&game] { PageManager::pushPage(game, "PlayerTitlePage"); });
     for (const EquipSlot& slot : EquipPartNames) on(slot.event(), [this, slot] { showEquipDetail(slot); });
     onServerUpdate(ZQ_pb::ROLE_INFO_SYNC_S, &EquipmentPage::markStale);
     onServerUpdate(ZQ_pb::EQUIP_INFO_SYNC_S, &EquipmentPage::markStale);
@@ -67,7 +52,8 @@ class EquipmentPage final : public Page {
   void refreshPage() {
     stale_ = false;
     hero().sync();
-    showHero();
+    setText("mName", hero().name());
+    showRoleSheet(*this, hero().roleInfo());
     showTitle();
     showRoleAvatar(*this, hero().roleItemId());
     for (const EquipSlot& slot : EquipPartNames) {
@@ -76,16 +62,6 @@ class EquipmentPage final : public Page {
     }
     const bool hasBetterWeapon = equips().isPartNeedNotice(Const_pb::WEAPON1);
     if (!hasBetterWeapon || hero().level() == kWeaponHintLevel) setVisible("mMainHandHintNode", hasBetterWeapon);
-  }
-
-  void showHero() {
-    setText({{"mLV", numbered("LV.", hero().level())},
-             {"mName", hero().name()},
-             {"mFightingCapacityNum", hero().fight()},
-             {"mOccupationName", hero().getProfessionName()},
-             {"mDamageNum", hero().getDamageString()}});
-    for (const auto& [label, attrId] : kAttributeLabels) setText(label, hero().getRoleAttrById(attrId));
-    setImage("mOccupation", RoleManager::getOccupationIconById(game(), hero().roleItemId()));
   }
 
   void showTitle() {

@@ -28,7 +28,7 @@ class PlayerInfoPage final : public Page {
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::PERSONAL_INFO); });
     on("onOpinion", [&game] { game.host().platform().userFeedBack(); });
     on("onChangeTitle", &PlayerInfoPage::onChangeTitle);
-    on("onBattleSetUp", [] {});
+    on("onBattleSetUp", [&game] { PageManager::pushPage(game, "BattleSettingPage"); });
     on("onChangeName", [&game] { PageManager::pushPage(game, "ChangeNamePage"); });
     onRefresh(&PlayerInfoPage::showPlayerInfo);
   }

@@ -6,6 +6,7 @@
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
 #include "runtime/Page.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ class SignaturePage final : public Page {
                                                : common::stringAutoReturn(signatureStr_, SIGNATURE_VIEW_COUNT));
   }
 
-  void showInputBox() { askInput("", &SignaturePage::onInputboxEnter); }
+  void showInputBox() {
+ game().use<BattleState>().Flag_Chat = 1;
+ askInput("", &SignaturePage::onInputboxEnter); }
 
   void onInputboxEnter(const std::string& typed) {
     if (typed.empty() || GameMaths::isStringHasUTF8mb4(typed)) return notify("@NameHaveForbbidenChar");
