@@ -1,17 +1,17 @@
 #include "app/EntryPoints.h"
 
 #include "app/ListenMessage.h"
+#include "app/MainFrameButtons.h"
 #include "app/PackageLogicForScript.h"
 #include "app/Resets.h"
 #include "host/HostEntries.h"
 #include "host/Log.h"
+#include "host/frame/MainFrame.h"
 #include "mainscene/ExpBar.h"
 #include "player/LogOut.h"
 #include "runtime/Game.h"
 #include "runtime/UpdateHandlers.h"
 #include "ui/GameUtil.h"
-#include "app/MainFrameButtons.h"
-#include "host/frame/MainFrame.h"
 
 namespace {
 

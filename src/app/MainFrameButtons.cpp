@@ -3,13 +3,13 @@
 #include "battle/BattlePage.h"
 #include "equip/pages/EquipmentPage.h"
 #include "host/frame/MainFrame.h"
-#include "mainscene/MainScenePageInfo.h"
-#include "runtime/Game.h"
 #include "host/frame/MessageManager.h"
 #include "host/scene/Layout.h"
 #include "host/scene/MenuItemImage.h"
 #include "item/bag/PackagePage.h"
+#include "mainscene/MainScenePageInfo.h"
 #include "player/pages/PlayerInfoPage.h"
+#include "runtime/Game.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ struct PageTab {
 
 /// The profile is a popup, so its tab is never the current one.
 constexpr PageTab kPageTabs[] = {
-    {"mMainPageBtn", "MainScenePage"},   {"mBattlePageBtn", MainFrame::kBasePage}, {"mEquipmentPageBtn", "EquipmentPage"},
-    {"mBackpackPageBtn", "PackagePage"}, {"mSkillPageBtn", "SkillPage"}, {"mMercenaryPageBtn", "MercenaryPage"},
+    {"mMainPageBtn", "MainScenePage"},      {"mBattlePageBtn", MainFrame::kBasePage},
+    {"mEquipmentPageBtn", "EquipmentPage"}, {"mBackpackPageBtn", "PackagePage"},
+    {"mSkillPageBtn", "SkillPage"},         {"mMercenaryPageBtn", "MercenaryPage"},
 };
 
 /// It asks the frame, not the message: a change of page may have failed.

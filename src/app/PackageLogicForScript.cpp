@@ -10,11 +10,11 @@
 #include "mail/MailDataHelper.h"
 #include "mainscene/MainSceneHandlers.h"
 #include "player/PlayerHandlers.h"
+#include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
 #include "recharge/RechargeHandlers.h"
 #include "runtime/Game.h"
 #include "skill/SkillHandlers.h"
-#include "player/quests/AchievementManager.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "dialogs/Dialogs.h"
 #include "equip/EquipPages.h"
 #include "guide/GuidePages.h"
-#include "mainscene/MainScenePages.h"
-#include "pvp/PvpPages.h"
 #include "item/ItemPages.h"
+#include "mainscene/MainScenePages.h"
 #include "player/PlayerPages.h"
+#include "pvp/PvpPages.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.

@@ -11,19 +11,19 @@
 #include "equip/UserEquipManager.h"
 #include "equip/pages/MeltPage.h"
 #include "host/Diagnostics.h"
+#include "item/GemCompoundManager.h"
+#include "item/bag/PackagePage.h"
 #include "mail/MailDataHelper.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
+#include "player/pages/ChangeNamePage.h"
+#include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Game.h"
 #include "skill/SkillManager.h"
-#include "item/GemCompoundManager.h"
-#include "item/bag/PackagePage.h"
-#include "player/pages/ChangeNamePage.h"
-#include "player/quests/AchievementManager.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "equip/EquipOprHelper.h"
 #include "equip/EquipPages.h"
 #include "equip/UserEquipManager.h"
-#include "runtime/Page.h"
 #include "item/bag/PackagePage.h"
+#include "runtime/Page.h"
 
 namespace {
 
@@ -40,8 +40,9 @@ class EquipFilterPage final : public Page {
  private:
   void filterOn(std::string_view event, EquipClass kind, int sub = 0) {
     on(event, [this, kind, sub] {
- PackagePage_setFilter(game(), kind, sub);
- close(); });
+      PackagePage_setFilter(game(), kind, sub);
+      close();
+    });
   }
 
   void onEnter() override {

@@ -9,9 +9,9 @@
 #include "equip/EquipPages.h"
 #include "equip/pages/ForgePopup.h"
 #include "item/ItemManager.h"
+#include "item/pages/GemSelectPage.h"
 #include "player/ConsumeChecks.h"
 #include "ui/NodeHelper.h"
-#include "item/pages/GemSelectPage.h"
 
 namespace {
 

@@ -31,7 +31,8 @@ class PackagePageBase : public Page {
     on("onEquipmentScreening", [&game] { PageManager::pushPage(game, "EquipFilterPage"); });
     on("onExpansionBackpack", &PackagePageBase::expandPackage);
 
-    for (const int opcode : std::initializer_list<int>{ZQ_pb::EQUIP_INFO_SYNC_S, ZQ_pb::ITEM_INFO_SYNC_S, ZQ_pb::EQUIP_SELL_S}) {
+    for (const int opcode :
+         std::initializer_list<int>{ZQ_pb::EQUIP_INFO_SYNC_S, ZQ_pb::ITEM_INFO_SYNC_S, ZQ_pb::EQUIP_SELL_S}) {
       onServerUpdate(opcode, &PackagePageBase::redraw);
     }
     onServerUpdate(ZQ_pb::STATE_INFO_SYNC_S, &PackagePageBase::showCapacityInfo);
@@ -84,9 +85,7 @@ class PackagePageBase : public Page {
  private:
   void onEnter() override { redraw(); }
 
-  void changePageType(PackageTab tab) {
-    std::exchange(model_.pageType, tab) == tab ? showTypeInfo() : showOtherTab();
-  }
+  void changePageType(PackageTab tab) { std::exchange(model_.pageType, tab) == tab ? showTypeInfo() : showOtherTab(); }
 
   // The count is that of the filtered list, not of the whole bag.
   void showCapacityInfo() {
@@ -190,7 +189,8 @@ class PackagePageEx final : public PackagePageBase {
       index == 0 ? showPieces(list, grid) : showGoods(list, grid);
     };
     pager(*this, "mContent")
-        .showLists(2, bind, {.index = tabIndex(), .gap = kPageGap, .onTabChange = [this](size_t tab) { changeTab(tab); }});
+        .showLists(2, bind,
+                   {.index = tabIndex(), .gap = kPageGap, .onTabChange = [this](size_t tab) { changeTab(tab); }});
   }
 
   void showPieces(ListView& list, const CellGrid& grid) {

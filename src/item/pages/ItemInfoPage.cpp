@@ -134,7 +134,8 @@ class ItemInfoPage final : public Page {
     if (!second) return setText("mButtonMiddle", text(first.captionKey));
 
     const bool opensAll = second->captionKey == kOpenTen.captionKey && owned() < kBatch;
-    setText({{"mButtonLeft", text(first.captionKey)}, {"mButtonRight", text(opensAll ? "@OpenAll" : second->captionKey)}});
+    setText(
+        {{"mButtonLeft", text(first.captionKey)}, {"mButtonRight", text(opensAll ? "@OpenAll" : second->captionKey)}});
   }
 
   void press(const ItemButton& button) {

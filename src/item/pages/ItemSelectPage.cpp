@@ -30,8 +30,9 @@ class ItemSelectPage final : public Page {
  private:
   void onEnter() override {
     std::ranges::sort(choice_.optionIds);
-    list("mContent").show("Act_Mid-autumnPropChoiceContent", choice_.optionIds,
-                          [this](Row& row, int itemId) { bindOption(row, itemId); });
+    list("mContent").show("Act_Mid-autumnPropChoiceContent", choice_.optionIds, [this](Row& row, int itemId) {
+      bindOption(row, itemId);
+    });
   }
 
   void onExit() override { choice_ = {}; }

@@ -36,8 +36,9 @@ class SuitExchangePage final : public Page {
   int owned() const { return game().use<UserItemManager>().getCountByItemId(thisItemId_); }
 
   void refreshPage() {
-    setText({{"mAllExchange", text(owned() > kBatch ? "@TenExchange" : "@AllExchange")},
-             {"mConsumptionTex", ItemManager::getNameById(game(), thisItemId_) + "  1 " + text("@NowOwened", owned())}});
+    setText(
+        {{"mAllExchange", text(owned() > kBatch ? "@TenExchange" : "@AllExchange")},
+         {"mConsumptionTex", ItemManager::getNameById(game(), thisItemId_) + "  1 " + text("@NowOwened", owned())}});
 
     // The pieces stand under the professions in the order of the list. A column without one stays empty.
     const std::vector<PackEntry> pieces = ItemManager::getSuitContainCfg(game(), thisItemId_);

@@ -26,8 +26,9 @@ class PlayerTitlePage final : public Page {
     const std::vector<TitleManager::Entry> playerTitleInfo = titles_.orderTitle();
     const auto owned = titles_.myOwnTitleIds() ? std::ssize(*titles_.myOwnTitleIds()) : 0;
     setText("mTitleCompleteNum", text("@ChangeTitleHeadline", owned, std::ssize(playerTitleInfo) - owned));
-    list("mContent").show("ChangeTitleContent", playerTitleInfo,
-                          [this](Row& row, const TitleManager::Entry& title) { bindTitle(row, title); });
+    list("mContent").show("ChangeTitleContent", playerTitleInfo, [this](Row& row, const TitleManager::Entry& title) {
+      bindTitle(row, title);
+    });
   }
 
   void bindTitle(Row& row, const TitleManager::Entry& title) {

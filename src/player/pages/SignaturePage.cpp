@@ -1,4 +1,5 @@
 // Edits the line that stands in the player's profile.
+#include "battle/BattleState.h"
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
 #include "host/services/GameMaths.h"
@@ -6,7 +7,6 @@
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
 #include "runtime/Page.h"
-#include "battle/BattleState.h"
 
 namespace {
 
@@ -45,8 +45,9 @@ class SignaturePage final : public Page {
   }
 
   void showInputBox() {
- game().use<BattleState>().Flag_Chat = 1;
- askInput("", &SignaturePage::onInputboxEnter); }
+    game().use<BattleState>().Flag_Chat = 1;
+    askInput("", &SignaturePage::onInputboxEnter);
+  }
 
   void onInputboxEnter(const std::string& typed) {
     if (typed.empty() || GameMaths::isStringHasUTF8mb4(typed)) return notify("@NameHaveForbbidenChar");

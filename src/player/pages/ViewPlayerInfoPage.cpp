@@ -1,5 +1,7 @@
 #include "player/pages/ViewPlayerInfoPage.h"
 
+#include "chat/ChatManager.h"
+#include "chat/LeaveMessageDetailPage.h"
 #include "equip/EquipCell.h"
 #include "equip/pages/EquipInfoPage.h"
 #include "host/scene/Label.h"
@@ -28,6 +30,7 @@ class ViewPlayerInfoPage final : public Page {
     on("onAddFriend", &ViewPlayerInfoPage::onAddFriend);
     on("onShieldMessage", &ViewPlayerInfoPage::onShieldMessage);
     on("onSendMessage", &ViewPlayerInfoPage::onSendMessage);
+    on("onLeaveMessage", &ViewPlayerInfoPage::onLeaveMessage);
     for (const EquipSlot& slot : EquipPartNames) on(slot.event(), [this, part = slot.part] { showEquipDetail(part); });
 
     on(ZQ_pb::FRIEND_ADD_S, [this] { setFriend(true); });
@@ -59,8 +62,9 @@ class ViewPlayerInfoPage final : public Page {
   int thisPlayerId() const { return viewed_.getPlayerInfo().playerid(); }
 
   void showSnapshot() {
-    const bool showButtons = onThisServer_ && thisPlayerId() != 0 && thisPlayerId() != game().use<UserInfo>().playerId();
-    for (const char* button : {"mAddFriendNode", "mSendMessageNode", "mShieldMessageNode"}) {
+    const bool showButtons =
+        onThisServer_ && thisPlayerId() != 0 && thisPlayerId() != game().use<UserInfo>().playerId();
+    for (const char* button : {"mAddFriendNode", "mSendMessageNode", "mShieldMessageNode", "mLeaveMessageNode"}) {
       setVisible(button, showButtons);
     }
     showPlayerInfo();
@@ -95,7 +99,8 @@ class ViewPlayerInfoPage final : public Page {
   }
 
   void showEquipDetail(int part) {
-    if (const auto worn = viewed_.getRoleEquipByPart(part)) PageManager::viewEquipInfo(game(), PieceId{worn->equipid()});
+    if (const auto worn = viewed_.getRoleEquipByPart(part))
+      PageManager::viewEquipInfo(game(), PieceId{worn->equipid()});
   }
 
   template <class Request>
@@ -125,13 +130,31 @@ class ViewPlayerInfoPage final : public Page {
     viewed_.setIsShield(isShield);
     notify(isShield ? "@SheMsgSuccess" : "@UnSheMsgSuccess");
     showFunctionButtonInfo();
+    auto& chat = game().use<ChatManager>();
+    isShield ? chat.addShieldList(thisPlayerId()) : chat.removeShieldList(thisPlayerId());
   }
 
   void onSendMessage() {
     if (!viewed_.isSendAllow()) return notify("@PrivateChatLimitInvoke");
+    const Player_pb::RoleInfo& role = viewed_.getRoleInfo();
+    Friend_pb::MsgBoxUnit partner;
+    partner.set_playerid(thisPlayerId());
+    partner.set_name(role.name());
+    partner.set_level(static_cast<int>(role.level()));
+    partner.set_roleitemid(static_cast<int>(role.itemid()));
+
+    auto& chat = game().use<ChatManager>();
+    chat.insertPrivateMsg(thisPlayerId(), &partner, nullptr, /*isOffline=*/false, /*isNew=*/false);
+    chat.setCurrentChatPerson(thisPlayerId());
     PageManager::popAllPage(game());
     PageManager::showFightPage(game());
     PageManager::refreshPage(game(), "BattlePage", "PrivateChat");
+  }
+
+  void onLeaveMessage() {
+    if (thisPlayerId() == game().use<UserInfo>().playerId()) return notify("@MessageToSelfErro");
+    LeaveMsgDetail_setPlayId(game(), thisPlayerId(), viewed_.getRoleInfo().name());
+    PageManager::pushPage(game(), "LeaveMessageDetailPage");
   }
 
   ViewPlayerInfo& viewed_;
