@@ -1,0 +1,193 @@
+// The idle fight: its queue, its pace, its scene and its log.
+#include "battle/BattleDataHelper.h"
+#include "battle/BattlePage.h"
+#include "battle/BattleState.h"
+#include "battle/BattleTest.h"
+#include "battle/playback/BattleClock.h"
+#include "host/services/Clock.h"
+#include "mainscene/MainScenePageInfo.h"
+
+namespace {
+
+class IdleFightTest : public BattleTest {
+ protected:
+  IdleFightTest() { options.noSample = true; }
+
+  void pushFight(const std::string& text) {
+    push(ZQ_pb::BATTLE_INFO_SYNC_S, text);
+    wait(0.1);
+  }
+
+  Layout& card() { return dynamic_cast<Layout&>(*page().node("mEnemyNode1").children().at(0)); }
+  NodeState onCard(std::string_view name) { return NodeState::of(*card().getVarNode(name)); }
+  float hpBar() { return card().getVarNode("mHpBar")->scaleX(); }
+};
+
+TEST_F(IdleFightTest, TheClockComparesStrictlyAndCarriesNothingOver) {
+  BattleClock clock;
+  clock.load(parse<Battle_pb::BattleInfo>(fight(hit(1, 100) + hit(2, 100))));
+  EXPECT_FALSE(clock.tick(1));
+  EXPECT_TRUE(clock.tick(5000));
+  EXPECT_TRUE(clock.takeAction());
+  EXPECT_FALSE(clock.tick(100));
+  EXPECT_TRUE(clock.tick(1));
+
+  clock.load(parse<Battle_pb::BattleInfo>(fight(hit(3))));
+  EXPECT_FALSE(clock.tick(100)) << "a new fight waits out the last action shown";
+  EXPECT_EQ(clock.takeAction()->passive(0).effect().effectvalue(), 3) << "the old fight's actions are gone";
+  EXPECT_FALSE(clock.takeAction());
+}
+
+TEST_F(IdleFightTest, AFightPlaysToItsResultAndCountsDown) {
+  pushFight(fight(hit(30) + hit(20, 1000, "hp: 0 status: 2"), "battleType: 1 fightResult: 1 award { coin: 12 exp: 0 }"));
+  EXPECT_THAT(lines(), ElementsAre("You meet Lv.7 Rat (50 HP)", "[1] Ann hits Rat for 30."));
+  EXPECT_EQ(onCard("mName").text, " Lv.2 Rat");
+  EXPECT_EQ(onCard("mHP").text, "20/50");
+  EXPECT_FLOAT_EQ(hpBar(), 0.4f);
+  EXPECT_EQ(card().getVarNode("mMpBar")->scaleX(), 1) << "it has no mana at all";
+  EXPECT_THAT(shownText(), HasSubstr("-30"));
+
+  wait(1.1);
+  EXPECT_TRUE(onCard("mDeathNode").visible);
+  EXPECT_THAT(lines(), Not(Contains("Victory!")));
+  wait(1);
+  EXPECT_THAT(lines(), testing::IsSupersetOf({"Victory!", "Coins +12"}));
+  EXPECT_THAT(lines(), Not(Contains(HasSubstr("Experience"))));
+  EXPECT_EQ(game().use<MainScenePageInfo>().battleAward.coin, 12);
+
+  wait(2.8);
+  EXPECT_EQ(lastLine(), "The next fight begins in 3 s.");
+  const size_t count = lines().size();
+  wait(1);
+  EXPECT_EQ(lastLine(), "The next fight begins in 2 s.");
+  EXPECT_EQ(lines().size(), count);
+
+  pushFight(fight(""));
+  EXPECT_EQ(lastLine(), "You meet Lv.7 Rat (50 HP)") << "a new fight ends the wait";
+  EXPECT_FALSE(onCard("mDeathNode").visible);
+}
+
+TEST_F(IdleFightTest, ASpecialFightTakesThePlaceOfTheQueue) {
+  pushFight(fight(hit(1, 60000)));
+  for (const int type : {1, 1, 3, 1}) push(ZQ_pb::BATTLE_INFO_SYNC_S, fmt::format("battleType: {}", type));
+  const auto& queue = game().use<BattleDataHelper>().battleInfoList;
+  ASSERT_EQ(queue.size(), 2u);
+  EXPECT_EQ(queue.front().battletype(), 3);
+}
+
+TEST_F(IdleFightTest, WithoutAFightTheLastLineSearchesOrCountsTheColdTime) {
+  wait(2.5);
+  EXPECT_THAT(lines(), ElementsAre("Searching for monsters... 7"));
+  wait(19);
+  EXPECT_THAT(lines(), ElementsAre(HasSubstr("Searching"), HasSubstr("seems slow"), HasSubstr("seems slow")));
+
+  push(ZQ_pb::BATTLE_OFFLINE_ACCOUNT_S, fmt::format("nextBattleTime: {}", host().clock().serverTime() + 15));
+  wait(2.5);
+  EXPECT_EQ(lastLine(), "Your party is resting: 12 s to go.");
+  wait(20);
+  EXPECT_EQ(lastLine(), "The next fight begins in 0 s.");
+  EXPECT_EQ(lines().size(), 3u);
+}
+
+TEST_F(IdleFightTest, AnArenaFightIsAnnouncedAndSkipped) {
+  push(ZQ_pb::NEXT_BATTLE_TYPE_S, "battleType: 3 name: '<b>Eve' waitTime: 3");
+  EXPECT_EQ(textOf("mBattleNextName"), "Next: *b*Eve");
+
+  pushFight(fight(hit(5, 9000) + hit(6), "battleType: 3 fightResult: 0",
+                  "character { pos: 1 type: 1 itemId: 4 name: '<b>Eve' level: 8 hp: 50 playerId: 31 }"));
+  wait(1.1);
+  EXPECT_FALSE(isShown("mBattleNextName"));
+  EXPECT_TRUE(isShown("mFontArena"));
+  EXPECT_EQ(card().layoutName(), "BattleEnemyLead");
+  EXPECT_EQ(onCard("mName").text, "<b>Eve Lv.8");
+  EXPECT_EQ(lastLine(), "[1] Ann hits *b*Eve for 5.");
+
+  tap("onSkip");
+  EXPECT_THAT(sent(), ElementsAre("PASS_ARENA_FIGHT_C"));
+  push(ZQ_pb::PASS_ARENA_FIGHT_S, "waitTime: 4");
+  EXPECT_EQ(lastLine(), "You were defeated.");
+  EXPECT_FALSE(isShown("mSkipNode"));
+  EXPECT_FALSE(isShown("mEnemyNode1"));
+  EXPECT_TRUE(isShown("mLeadNode"));
+  wait(12);
+  EXPECT_THAT(lines(), Not(Contains(HasSubstr("for 6"))));
+}
+
+TEST_F(IdleFightTest, ACardEmptiesBelowZeroAndKeepsNoBuffsForTheNextFight) {
+  pushFight(fight(hit(90, 9000, "hp: -40 buffInfo { buffId: 9 buffRound: 1 } buffInfo { buffId: 5 buffRound: 2 }")));
+  EXPECT_EQ(hpBar(), 0);
+  EXPECT_THAT(onCard("mBuff").text, testing::ContainsRegex("Guard2 +Poison1"));
+  const NodeRef<Layout> first = card();
+
+  push(ZQ_pb::NEXT_BATTLE_TYPE_S, "battleType: 2 waitTime: 0");
+  wait(0.1);
+  pushFight(fight(hit(1)));
+  EXPECT_EQ(&card(), first.get()) << "the card is reused";
+  EXPECT_EQ(onCard("mBuff").text, "");
+  EXPECT_EQ(hpBar(), 1);
+}
+
+TEST_F(IdleFightTest, ALateEndOfTheResultAnimationLeavesANewFightAlone) {
+  pushFight(fight(hit(1, 3000) + hit(2)));
+  page().embed("mHintAniNode", "BattleHintAni").runAnimation("win");
+  wait(3.2);
+  EXPECT_EQ(lastLine(), "[1] Ann hits Rat for 2.");
+}
+
+TEST_F(IdleFightTest, TheLogKeepsFiftyLinesAndHoldsStillUnderAFinger) {
+  std::string actions;
+  for (int damage = 1; damage <= 60; ++damage) actions += hit(damage, damage < 59 ? 0 : 3000);
+  pushFight(fight(actions));
+  wait(2.5);
+  ASSERT_EQ(lines().size(), 50u);
+  EXPECT_THAT(lines().front(), HasSubstr("for 10."));
+  EXPECT_THAT(lines().back(), HasSubstr("for 59."));
+
+  auto& log = page().node<ScrollView>("mBattleContent");
+  EXPECT_EQ(log.contentOffset().y, 0);
+  log.setContentOffset({0, -200});
+  game().use<BattleState>().chatPageInMove = true;
+  wait(3);
+  EXPECT_THAT(lastLine(), HasSubstr("for 60."));
+  EXPECT_EQ(log.contentOffset().y, -200);
+}
+
+TEST_F(IdleFightTest, ABossResultPopsUpOnlyOverAnotherPageAndLeavesByItself) {
+  const std::string boss = fight(hit(1, 500), "battleType: 2 fightResult: 1 award { coin: 3 exp: 4 }");
+  pushFight(boss);
+  wait(1);
+  EXPECT_EQ(topPage(), "BattlePage");
+
+  play("change MainScenePage\npush NEXT_BATTLE_TYPE_S battleType: 2 name: 'Tusker' waitTime: 0");
+  pushFight(boss);
+  wait(2.5);
+  ASSERT_EQ(topPage(), "BattleResultPopPage");
+  EXPECT_THAT(lines("BattleResultPopPage", "mContent"),
+              ElementsAre("Battle Result", "You have defeated Tusker!", "Experience +4, coins +3"));
+  wait(4);
+  EXPECT_EQ(topPage(), "MainScenePage");
+}
+
+TEST_F(IdleFightTest, TheSamePlayersLogInEndsTheFightWithAWelcome) {
+  pushFight(fight(hit(1, 9000) + hit(2)));
+  BattleFightHelper_reloginPlayerUnchange(game());
+  wait(0.1);
+  EXPECT_THAT(lines(), ElementsAre(HasSubstr("You meet"), HasSubstr("for 1."), "Victory!", "Welcome back!"));
+}
+
+TEST_F(IdleFightTest, TheSampleFightsLoopQuietlyAndLeaveNothingToTheNextPlayer) {
+  options.noSample = false;
+  wait(85);
+  EXPECT_THAT(pages(), ElementsAre("BattlePage"));
+  EXPECT_THAT(floats(), IsEmpty());
+  EXPECT_THAT(sent(), Not(Contains(Not(StartsWith("HEARTBEAT")))));
+  EXPECT_THAT(lines(), Not(Contains(HasSubstr("Searching"))));
+  EXPECT_THAT(lines(), Contains(HasSubstr("Aldric")));
+
+  play("relogin other\nwait 2");
+  EXPECT_EQ(textOf("mBattleStatisticsName"), "Copperdeep Mine");
+  EXPECT_THAT(lines(), Contains(HasSubstr("Mirelle")));
+  EXPECT_THAT(shownText(), Not(HasSubstr("Aldric")));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The replay viewer.
+#include "battle/BattleTest.h"
+#include "battle/replay/ViewBattlePage.h"
+
+namespace {
+
+class ReplayTest : public BattleTest {
+ protected:
+  static std::string heroAt(int pos, std::string_view more = "") {
+    return fmt::format("character {{ pos: {0} type: 1 itemId: 2 name: 'H{0}' level: 3 hp: 50 {1} }}", pos, more);
+  }
+
+  static std::string kill(int killer, int victim) {
+    return fmt::format("actions {{ type: 3 costTime: 100 active {{ pos: {} hp: 1 }} passive {{ pos: {} status: 2 }} }}",
+                       killer, victim);
+  }
+
+  void replay(const std::string& text, ViewBattleSides sides = {}) {
+    PageManager::viewBattlePage(game(), parse<Battle_pb::BattleInfo>(text), std::move(sides));
+    wait(0.1);
+  }
+
+  Node& scene() { return page("ViewBattlePage").node<ScrollView>("mContent").container(); }
+  NodeState onCard(int pos, std::string_view name) {
+    return NodeState::of(*dynamic_cast<Layout&>(*scene().getChildByTag(pos)).getVarNode(name));
+  }
+};
+
+TEST_F(ReplayTest, CardsStandInRowsByPositionEvenWhenOneIsSkipped) {
+  replay(fight("", "", heroAt(4, "playerId: 10001 flag: 2") + heroAt(1, "curHp: 20 flag: 1") + heroAt(-3)));
+  ASSERT_EQ(scene().children().size(), 3u);
+  EXPECT_EQ(scene().contentSize().height, 300);
+  EXPECT_EQ(scene().getChildByTag(0)->position(), (Point{10, 200}));
+  EXPECT_EQ(scene().getChildByTag(1)->position(), (Point{600, 200}));
+  EXPECT_EQ(scene().getChildByTag(4)->position(), (Point{10, 0}));
+  EXPECT_EQ(onCard(1, "mHP").text, "20/50");
+  EXPECT_EQ(onCard(4, "mBattleFrame").color, (Color{255, 255, 0}));
+  EXPECT_TRUE(onCard(4, "mPresidentNode").visible && onCard(1, "mVicePresidentNode").visible);
+  EXPECT_FALSE(onCard(0, "mPresidentNode").visible || onCard(4, "mVicePresidentNode").visible);
+}
+
+TEST_F(ReplayTest, ItPlaysToTheWinnersMarkAndTheNextOneStartsAfresh) {
+  replay(fight(hit(30), "fightResult: 0"), {.mLeftName = "Lions", .mRightAddition = "Armour +5"});
+  EXPECT_EQ(textOf("mCampName1") + "|" + textOf("mCampName2") + "|" + textOf("mBonusDamage2"),
+            "Lions|The enemy|Armour +5");
+  EXPECT_THAT(lines("ViewBattlePage", "mLogScrollView"), ElementsAre("[1] Ann hits Rat for 30."));
+  EXPECT_FALSE(isShown("mWin2"));
+  play("tap onOpen\nwait 1.1");
+  EXPECT_TRUE(isShown("mWin2") && isShown("mLogScrollView") && isShown("mDownBtn"));
+  EXPECT_FALSE(isShown("mWin1") || isShown("mUpBtn"));
+
+  replay(fight(hit(31)));
+  EXPECT_THAT(lines("ViewBattlePage", "mLogScrollView"), IsEmpty());
+  EXPECT_FALSE(isShown("mWin2") || isShown("mLogScrollView"));
+  wait(2.2);
+  EXPECT_TRUE(isShown("mWin1"));
+}
+
+TEST_F(ReplayTest, KillsStreaksAndTheirEndsFloatUp) {
+  replay(fight(kill(0, 1) + kill(0, 3) + kill(0, 9) + kill(0, 5) + kill(7, 0), "",
+               heroAt(1) + heroAt(3) + heroAt(5) + heroAt(7)));
+  wait(1);
+  EXPECT_THAT(floats(), ElementsAre("Ann has slain H1", "Ann has slain H3", "Ann has slain H5", "Ann: killing spree!",
+                                    "H7 has slain Ann", "H7 has ended Ann's killing spree"));
+}
+
+TEST_F(ReplayTest, ATapAsksForAPlayerButNotForAMonster) {
+  replay(fight(""));
+  tap("onView", "BattlePersonRight");
+  EXPECT_THAT(sent(), IsEmpty());
+  tap("onView", "BattlePersonLeft");
+  EXPECT_THAT(sent(), ElementsAre(testing::AllOf(StartsWith("SEE_OTHER_PLAYER_INFO_C"), HasSubstr("77"))));
+}
+
+}  // namespace
