@@ -4,6 +4,7 @@
 #include "battle/BattleState.h"
 #include "battle/BattleTest.h"
 #include "host/services/SoundManager.h"
+#include "host/services/UserDefault.h"
 #include "player/GlobalData.h"
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
@@ -86,8 +87,9 @@ TEST_F(BattlePanelTest, OnlySavedSettingsLast) {
   play("tap onWhiteChoice\ntap onNonOccupationChoice\ntap onMusicChoice\ntap onOnlyText");
   EXPECT_TRUE(isShown("mMusicSprite7"));
   tap("onSaveSettings");
-  EXPECT_THAT(sent(),
-              ElementsAre("SYS_SETTING_C autoSellEquip: 38 chatClose: 0 musicOn: 0 soundOn: 1 showArea: 0 onlyText: 1"));
+  EXPECT_THAT(
+      sent(),
+      ElementsAre("SYS_SETTING_C autoSellEquip: 38 chatClose: 0 musicOn: 0 soundOn: 1 showArea: 0 onlyText: 1"));
   EXPECT_EQ(game().use<UserInfo>().stateInfo().autosellequip(), 38);
   EXPECT_FALSE(host().sound().isMusicOn());
   EXPECT_EQ(topPage(), "BattlePage");
@@ -109,6 +111,7 @@ TEST_F(BattlePanelTest, TheTabBringsTheBattlePanelBackFromTheChat) {
   PageManager::refreshPage(game(), "BattlePage", "WorldChat");
   wait();
   EXPECT_FALSE(isShown("mBattleJournalNode"));
+  host().storage().setBoolForKey("FirstFight_1_10001", false);
   play("tap onMainPageBtn\ntap onBattlePageBtn");
   EXPECT_THAT(pages(), ElementsAre("BattlePage", "NewbieGuidePopUp"));
   EXPECT_TRUE(isShown("mBattleJournalNode"));

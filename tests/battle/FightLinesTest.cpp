@@ -22,7 +22,8 @@ class FightLinesTest : public BattleTest {
 
   BattleLines linesOf(const std::string& action) {
     BattleFighters fighters;
-    for (const char* fighter : {"pos: 0 name: 'Ann'", "pos: 2 name: 'Bo'", "pos: 1 name: 'Rat'", "pos: 3 name: '#v4#'"}) {
+    for (const char* fighter :
+         {"pos: 0 name: 'Ann'", "pos: 2 name: 'Bo'", "pos: 1 name: 'Rat'", "pos: 3 name: '#v4#'"}) {
       fighters.place(parse<BattleCharacter>(fighter));
     }
     BattleLines written(game());
@@ -74,22 +75,24 @@ TEST_F(FightLinesTest, DropsComeInOrderAndUnknownOnesAreLeftOut) {
       item { itemType: 30000 itemId: 60003 itemCount: 4 }
       detailEquip { itemId: 600013 count: 1 sellCoin: 80 }
       equip { quality: 2 count: 5 sellCoin: 40 } equip { quality: 6 count: 1 })"));
-  EXPECT_THAT(plain(written),
-              ElementsAre("Found green equipment x5", "Sold at once for 40 coins", StartsWith("Found LV60 "),
-                          "Sold at once for 80 coins", "Found Godly Stone*4",
-                          StartsWith("Opened a gold chest: Enhance Essence*2Boss Ticket*1 and"),
-                          "No key: left behind bronze chest x3"));
+  EXPECT_THAT(plain(written), ElementsAre("Found green equipment x5", "Sold at once for 40 coins",
+                                          StartsWith("Found LV60 "), "Sold at once for 80 coins", "Found Godly Stone*4",
+                                          StartsWith("Opened a gold chest: Enhance Essence*2Boss Ticket*1 and"),
+                                          "No key: left behind bronze chest x3"));
 }
 
 TEST_F(FightLinesTest, TheReportsShowTheirOwnDrops) {
   const std::string award = "award { exp: 5 coin: 6 drop { item { itemType: 30000 itemId: 60003 itemCount: 4 } } }";
-  push(ZQ_pb::BATTLE_FAST_FIGHT_S, "result { mapId: 1 useTime: 3725 winTimes: 3 loseTimes: 2 fromLevel: 4 " + award + "}");
+  push(ZQ_pb::BATTLE_FAST_FIGHT_S,
+       "result { mapId: 1 useTime: 3725 winTimes: 3 loseTimes: 2 fromLevel: 4 " + award + "}");
   EXPECT_EQ(textOf("mTitle"), "Fast Fight Report");
-  EXPECT_THAT(lines("OfflineAccountPage", "mContent"),
-              ElementsAre(testing::AllOf(HasSubstr("1h 2m"), HasSubstr("5 fights: 3 won, 2 lost"), Not(HasSubstr("level"))),
-                          "No equipment dropped."));
+  EXPECT_THAT(
+      lines("OfflineAccountPage", "mContent"),
+      ElementsAre(testing::AllOf(HasSubstr("1h 2m"), HasSubstr("5 fights: 3 won, 2 lost"), Not(HasSubstr("level"))),
+                  "No equipment dropped."));
 
-  BossWipeResultPage_setBossWipeMsg(game(), parse<Battle_pb::ZQBossWipeRet>("mapId: 6 fromLevel: 4 upToLevel: 5 " + award));
+  BossWipeResultPage_setBossWipeMsg(game(),
+                                    parse<Battle_pb::ZQBossWipeRet>("mapId: 6 fromLevel: 4 upToLevel: 5 " + award));
   play("open BossWipeResultPage");
   EXPECT_EQ(textOf("mTitle"), "Mistfen swept");
   EXPECT_THAT(lines("BossWipeResultPage", "mContent"),

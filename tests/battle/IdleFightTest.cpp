@@ -39,7 +39,8 @@ TEST_F(IdleFightTest, TheClockComparesStrictlyAndCarriesNothingOver) {
 }
 
 TEST_F(IdleFightTest, AFightPlaysToItsResultAndCountsDown) {
-  pushFight(fight(hit(30) + hit(20, 1000, "hp: 0 status: 2"), "battleType: 1 fightResult: 1 award { coin: 12 exp: 0 }"));
+  pushFight(
+      fight(hit(30) + hit(20, 1000, "hp: 0 status: 2"), "battleType: 1 fightResult: 1 award { coin: 12 exp: 0 }"));
   EXPECT_THAT(lines(), ElementsAre("You meet Lv.7 Rat (50 HP)", "[1] Ann hits Rat for 30."));
   EXPECT_EQ(onCard("mName").text, " Lv.2 Rat");
   EXPECT_EQ(onCard("mHP").text, "20/50");
