@@ -8,12 +8,14 @@
 #include "equip/EquipHandlers.h"
 #include "guild/GuildHandlers.h"
 #include "mail/MailDataHelper.h"
+#include "mainscene/GiftList.h"
 #include "mainscene/MainSceneHandlers.h"
 #include "player/PlayerHandlers.h"
 #include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
 #include "recharge/RechargeHandlers.h"
 #include "runtime/Game.h"
+#include "shop/MarketInfo.h"
 #include "skill/SkillHandlers.h"
 
 namespace {
@@ -26,10 +28,13 @@ std::vector<PacketRoute> allRoutes() {
       {ASSEMBLE_FINISH_S, "ZQAssemblyFinishHandler", onReceiveAsemblyFinish},
       {PLAYER_KICKOUT_S, "ZQPlayerKickOutHandler", onPlayerKickOut},
       {PUSH_CHAT_S, "ZQPushChatHandler", onReceiveChatMsg},
+      {SHOP_S, "ZQMarketDropsHandler", onReceiveMarketDropsInfo},
+      {SHOP_COIN_S, "ZQMarketCoinHandler", onReceiveMarketCoinsInfo},
       {NOTICE_PUSH, "ZQNoticePushHandler", onReceiveNoticePush},
       {MAIL_INFO_S, "ZQMailInfoHandler", onReceiveMailInfo},
       {NEW_MSG_SYNC_S, "ZQNewMsgHandler", onReceiveNewLeaveMessage},
       {ERROR_CODE, "ZQErrorCodeHandler", onReceiveErrorCode},
+      {MISSION_LIST_S, "ZQMissionListHandler", onReceiveGiftPackage},
       {EQUIP_SYNC_FINISH_S, "ZQEquipSyncFinish", onEquipSyncFinish},
       {EQUIP_INFO_SYNC_S, "ZQSyncEquipInfoHandler", onRecieveSyncEquip},
       {ITEM_INFO_SYNC_S, "ZQSyncItemInfoHandler", onRecieveSyncItem},

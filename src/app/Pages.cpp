@@ -10,6 +10,9 @@
 #include "mainscene/MainScenePages.h"
 #include "player/PlayerPages.h"
 #include "pvp/PvpPages.h"
+#include "recharge/RechargePages.h"
+#include "reward/ResourcePages.h"
+#include "shop/MarketPage.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
@@ -19,6 +22,9 @@ void addAllPages(PageCatalogue& pages) {
   addItemPages(pages);
   addGuidePages(pages);
   addMainScenePages(pages);
+  addShopPages(pages);
+  addRechargePages(pages);
+  addResourcePages(pages);
   addPvpPages(pages);
   addBattlePages(pages);
   addEquipPages(pages);

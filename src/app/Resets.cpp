@@ -14,6 +14,8 @@
 #include "item/GemCompoundManager.h"
 #include "item/bag/PackagePage.h"
 #include "mail/MailDataHelper.h"
+#include "mainscene/GiftList.h"
+#include "mainscene/MainScenePages.h"
 #include "mainscene/NoticePointState.h"
 #include "player/GlobalData.h"
 #include "player/TitleManager.h"
@@ -22,7 +24,9 @@
 #include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
 #include "pvp/worldboss/WorldBossManager.h"
+#include "reward/GoodsViewPage.h"
 #include "runtime/Game.h"
+#include "shop/MarketInfo.h"
 #include "skill/SkillManager.h"
 
 namespace {
@@ -46,10 +50,13 @@ constexpr ResetStep kFullReset[] = {
     {"LeaveMessagePage_reset", LeaveMessagePage_reset},
     {"LeaveMessageDetailPage_reset", LeaveMessageDetailPage_reset},
     {"RESETINFO_MAILS", RESETINFO_MAILS},
+    {"ResetGiftPage", ResetGiftPage},
+    {"RESETINFO_MARKET", RESETINFO_MARKET},
     {"RESETINFO_NOTICE_STATE", RESETINFO_NOTICE_STATE},
     {"UserInfo::reset", callReset<UserInfo>},
     {"MeltPage_reset", MeltPage_reset},
     {"SkillManager_Reset", SkillManager_Reset},
+    {"ProfessionRankingPage_reset", ProfessionRankingPage_reset},
     {"ChatManager_reset", ChatManager_reset},
     {"AchievementManager::reset", callReset<AchievementManager>},
 };
@@ -59,6 +66,8 @@ constexpr ResetStep kFurtherResets[] = {
     {"ActivityInfo::reset", callReset<ActivityInfo>},
     {"CampWarManager::reset", callReset<CampWarManager>},
     {"WorldBossManager::reset", callReset<WorldBossManager>},
+    {"CDKeyPage_reset", CDKeyPage_reset},
+    {"GoodsViewPage", toStartValues<GoodsViewPage>},
     {"GlobalData", toStartValues<GlobalData>},
     {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},
     {"BattleReports_reset", BattleReports_reset},

@@ -7,13 +7,16 @@
 #include "app/PackageLogicForScript.h"
 #include "app/Pages.h"
 #include "battle/BattleDataHelper.h"
+#include "dialogs/ShortageRemedies.h"
 #include "host/Log.h"
 #include "host/frame/MainFrame.h"
 #include "host/services/VaribleManager.h"
 #include "host/services/libOS.h"
+#include "recharge/RechargePages.h"
 #include "runtime/AnalyticsManager.h"
 #include "runtime/PageCatalogue.h"
 #include "runtime/ScriptDebug.h"
+#include "shop/MarketPage.h"
 
 namespace {
 
@@ -88,5 +91,7 @@ void startUp(Game& game) {
 
   defineEntryPoints(game);
   bindMainFrameButtons(game);
+  game.use<ShortageRemedies>() = {.showBuyCoin = MarketPage_showBuyCoin,
+                                  .showRecharge = [](Game& client) { RechargePage_showPage(client); }};
   logInfo("main excute");
 }

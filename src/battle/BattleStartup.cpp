@@ -3,6 +3,7 @@
 #include "battle/BattleDataHelper.h"
 #include "config/GameConfig.h"
 #include "host/services/VaribleManager.h"
+#include "mainscene/GiftList.h"
 #include "player/UserInfo.h"
 #include "protobuf/Shop.pb.h"
 #include "protobuf/ZQ_pb.h"
@@ -26,7 +27,7 @@ void BattleStartup::update(double dt) {
   if (!enabled_) return;
   gameStartTime += dt;
   if (!offlinePop && gameStartTime > kOfflineReportTime) showOfflineReport();
-  if (flagGiftPackage && gameStartTime > kGiftTime) runGiftStep();
+  if (flagGiftPackage && gameStartTime > kGiftTime && game_.use<GiftList>().GiftListReceived) runGiftStep();
 }
 
 void BattleStartup::showOfflineReport() {
@@ -45,6 +46,7 @@ void BattleStartup::runGiftStep() {
   listing.set_type(kShopListing);
   listing.set_itemid("");
   common::sendPacket(game_, ZQ_pb::SHOP_C, listing, Wait::no);
+  if (hasUngetReward(game_)) PageManager::pushPage(game_, "GiftPage");
 }
 
 void BattleStartup::resetForAssembly() {

@@ -1,6 +1,7 @@
 #include "dialogs/DecisionPage.h"
 
 #include "dialogs/DialogText.h"
+#include "dialogs/ShortageRemedies.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -75,9 +76,13 @@ class DecisionMoreLinePage final : public DecisionPage {
 };
 
 /// The dialog stays until the remedy has been opened.
-void offerRemedy(Game& game, std::string_view messageKey, std::function<void()> remedy) {
+void offerRemedy(Game& game, std::string_view messageKey, void (*remedy)(Game&)) {
+  const auto accept = [&game, remedy] {
+    if (remedy) remedy(game);
+    PageManager::closeConfirmPage(game);
+  };
   PageManager::showConfirm(game, common::getLanguageString(game, "@HintTitle"),
-                           common::getLanguageString(game, messageKey), onYes(std::move(remedy)), false);
+                           common::getLanguageString(game, messageKey), onYes(accept), false);
 }
 
 }  // namespace
@@ -103,13 +108,9 @@ void showConfirmMoreLine(Game& game, std::string title, std::string message, Dec
 
 void closeConfirmPage(Game& game) { popPage(game, kStandardPage); }
 
-void notifyLackCoin(Game& game) {
-  offerRemedy(game, "@LackCoin", [&game] { closeConfirmPage(game); });
-}
+void notifyLackCoin(Game& game) { offerRemedy(game, "@LackCoin", game.use<ShortageRemedies>().showBuyCoin); }
 
-void notifyLackGold(Game& game) {
-  offerRemedy(game, "@LackGold", [&game] { closeConfirmPage(game); });
-}
+void notifyLackGold(Game& game) { offerRemedy(game, "@LackGold", game.use<ShortageRemedies>().showRecharge); }
 
 }  // namespace PageManager
 

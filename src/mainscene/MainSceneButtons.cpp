@@ -15,6 +15,8 @@ struct Destination {
 /// These take the main screen's place.
 const std::initializer_list<Destination> kMainPages = {
     // Trade and standing
+    {"onMainFair", "MarketPage"},
+    {"onFightingRanking", "ProfessionRankingPage"},
 
     // War
 
@@ -26,6 +28,8 @@ const std::initializer_list<Destination> kMainPages = {
 /// These open over it.
 const std::initializer_list<Destination> kPopups = {
     // Gifts and diamonds
+    {"onMainGift", "GiftPage"},
+    {"onRecharge", "RechargePage"},
 
     // The hero
     {"onPersonalConfidence", "PlayerInfoPage"},

@@ -1,3 +1,8 @@
 #include "mainscene/MainScenePages.h"
 
-void addMainScenePages(PageCatalogue& pages) { addMainScenePage(pages); }
+void addMainScenePages(PageCatalogue& pages) {
+  addMainScenePage(pages);
+  addGiftPage(pages);
+  addCDKeyPage(pages);
+  addProfessionRankingPage(pages);
+}

@@ -22,6 +22,7 @@ std::optional<int> goodsIdOf(std::string_view productId) {
 
 void onReceiveNotify(Game& game, const Player_pb::ZQDataNotify& notify) {
   if (notify.type() != Const_pb::NOTIFY_RECHARGE) return;
+  PageManager::pushPage(game, "RechargeSucceedPopUpPage");
   for (const char* page : {"MainScenePage", "RechargePage", "VipWelfarePage"}) PageManager::refreshPage(game, page);
 }
 

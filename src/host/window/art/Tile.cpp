@@ -97,7 +97,7 @@ void roundCorners(Canvas& canvas) {
 }
 
 bool paintFigure(Canvas& canvas, const ImageName& name) {
-  if (name.isIn("scene")) {
+  if (name.isIn("scene") && !name.isIn("ui")) {
     paintLandscape(canvas, name);
     return true;
   }
