@@ -21,6 +21,8 @@ const std::initializer_list<Destination> kMainPages = {
     // War
 
     // Events
+    {"onActivities", "ActivityPage"},
+    {"onActivityDailyLogin", "DailyLogin"},
 
     // People
 };
