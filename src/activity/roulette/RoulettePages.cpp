@@ -122,7 +122,8 @@ class RoulettePage final : public ActivityBasePage {
   bool isSlot(int64_t slot) const { return slot >= 1 && slot <= std::ssize(slots_); }
 
   float angleOf(int64_t slot) const {
-    return kFullTurn * static_cast<float>(common::ratio(static_cast<double>(slot - 1), static_cast<double>(slots_.size())));
+    return kFullTurn *
+           static_cast<float>(common::ratio(static_cast<double>(slot - 1), static_cast<double>(slots_.size())));
   }
 
   RouletteRecord& record_ = activityRecord<RouletteRecord>(game());

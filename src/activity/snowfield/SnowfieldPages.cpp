@@ -26,12 +26,13 @@ constexpr int kCells = 12;
 class SnowTreasurePage final : public ActivityBasePage {
  public:
   explicit SnowTreasurePage(Game& game)
-      : ActivityBasePage(game, "SnowTreasurePage",
-                         {.id = Const_pb::SNOWFIELD_TREASURE,
-                          .layoutFile = "Act_SnowTreasureHuntPagePopUp",
-                          .back = ActivityBack::pop,
-                          .helpKey = GameConfig::HelpKey::HELP_SNOWTREASURE,
-                          .countdown = ActivityCountdown{.timerName = "SnowTreasureActivity_35", .timerLabel = "mCD"}}) {
+      : ActivityBasePage(
+            game, "SnowTreasurePage",
+            {.id = Const_pb::SNOWFIELD_TREASURE,
+             .layoutFile = "Act_SnowTreasureHuntPagePopUp",
+             .back = ActivityBack::pop,
+             .helpKey = GameConfig::HelpKey::HELP_SNOWTREASURE,
+             .countdown = ActivityCountdown{.timerName = "SnowTreasureActivity_35", .timerLabel = "mCD"}}) {
     on("onAddEnergy", &SnowTreasurePage::onBuyEnergy);
     on("onTreasureExchange", [&game] { PageManager::pushPage(game, "SnowTreasureExchange"); });
     on("onCollectReward", &SnowTreasurePage::onSearchSwitch);
@@ -52,7 +53,8 @@ class SnowTreasurePage final : public ActivityBasePage {
   template <class Reply>
   void take(const Reply& reply) {
     record_.take(reply);
-    if (reply.has_continuesearchlefttime() && reply.continuesearchlefttime() <= 0) countdown(*this, "mTimeLimit").stop();
+    if (reply.has_continuesearchlefttime() && reply.continuesearchlefttime() <= 0)
+      countdown(*this, "mTimeLimit").stop();
     refreshView();
   }
 
@@ -97,7 +99,8 @@ class SnowTreasurePage final : public ActivityBasePage {
 
   void drawStageReward() {
     if (const Rewards rewards = stageRewards(); !rewards.empty()) {
-      NodeHelper::fillResource(*this, rewards.front(), {.picNode = "mPic1", .frameNode = "mFrame1", .nameNode = "mNum1"});
+      NodeHelper::fillResource(*this, rewards.front(),
+                               {.picNode = "mPic1", .frameNode = "mFrame1", .nameNode = "mNum1"});
       return;
     }
     NodeHelper::setMenuItemQuality(*this, "mFrame1", GameConfig::Default::Quality);
@@ -147,8 +150,9 @@ class SnowTreasurePage final : public ActivityBasePage {
   void onBuyEnergy() {
     const std::string question = text("@BuyEnergyMsg", record_.todayBuyPhycTimes, record_.nextBuyPhycGold);
     PageManager::showConfirm(game(), text("@BuyEnergyTitle"), question, onYes([this] {
-      if (game().use<UserInfo>().isGoldEnough(record_.nextBuyPhycGold)) send(ZQ_pb::SNOWFIELD_BUY_PHYC_C);
-    }));
+                               if (game().use<UserInfo>().isGoldEnough(record_.nextBuyPhycGold))
+                                 send(ZQ_pb::SNOWFIELD_BUY_PHYC_C);
+                             }));
   }
 
   void onShowGift() {

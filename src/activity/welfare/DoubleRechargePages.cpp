@@ -95,7 +95,9 @@ class LargeRechargeRebate final : public ActivityBasePage {
     refreshPage();
   }
 
-  void refreshPage() override { setText("mRechargeExplain", record_.items.size() == 1 ? explain(record_.items[0]) : ""); }
+  void refreshPage() override {
+    setText("mRechargeExplain", record_.items.size() == 1 ? explain(record_.items[0]) : "");
+  }
 
   std::string explain(const Offer& offer) const {
     const RechargeItem* product = findActivityGoods(game(), offer.goodsid());

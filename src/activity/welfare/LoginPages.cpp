@@ -98,6 +98,7 @@ void addLoginPages(PageCatalogue& pages) {
   pages.add<CumulativeLoginPage>("CumulativeLoginPage");
   pages.add("DailyLogin", [](Game& game) {
     return std::make_shared<ActivityBasePage>(
-        game, "DailyLogin", ActivityPageOptions{.id = Const_pb::REGISTER_CYCLE, .layoutFile = "Act_NoviceActivitiesPage"});
+        game, "DailyLogin",
+        ActivityPageOptions{.id = Const_pb::REGISTER_CYCLE, .layoutFile = "Act_NoviceActivitiesPage"});
   });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activity/ActivityPage.h"
 #include "config/GameConfig.h"
 #include "config/ResourceTables.h"
 #include "dialogs/DecisionPage.h"
@@ -45,6 +46,11 @@ void exchangeSuit(Game& game, int itemId) {
   PageManager::pushPage(game, "SuitExchangePage");
 }
 
+void jumpToActivity(Game& game, int itemId) {
+  const int activityId = ItemManager::getItemCfgById(game, itemId).jumpPage;
+  if (activityId != 0) PageManager::showActivity(game, activityId);
+}
+
 void offerRecycling(Game& game, int itemId, std::string_view titleKey, std::string_view messageKey,
                     const Rewards& gain) {
   PageManager::showConfirm(game, common::getLanguageString(game, titleKey),
@@ -85,7 +91,7 @@ constexpr ItemButtons type2BtnName[] = {
     {Const_pb::GEM, {"@UpgradeGems", upgradeGem}},
     {Const_pb::GIFT, {"@Open"}},
     {Const_pb::GEM_PACKAGE, kOpenOne, kOpenTen},
-    {Const_pb::WORDS_EXCHANGE_NORMAL, {"@Recycle", sellWord}, ItemButton{"@Exchange"}},
+    {Const_pb::WORDS_EXCHANGE_NORMAL, {"@Recycle", sellWord}, ItemButton{"@Exchange", jumpToActivity}},
     {Const_pb::WORDS_EXCHANGE_SPECIAL, {"@Recycle", recycleSpecialWord}, ItemButton{"@Exchange"}},
     {Const_pb::BOSS_CHALLENGE_TIMES, kOpenOne, kOpenTen},
     {Const_pb::LUCK_TREASURE, kOpenOne, kOpenTen},
@@ -94,7 +100,7 @@ constexpr ItemButtons type2BtnName[] = {
     {Const_pb::ALLOANCE_VITALITY_PILL, {"@Use", useOne}},
     {Const_pb::SUIT_FRAGMENT, {"@MergeFragment", mergePieces}},
     {Const_pb::EQUIP_EXCHANGE, {"@SuitExchange", exchangeSuit}},
-    {Const_pb::EXPEDITION_ARMORY, {"@GoExpedition"}},
+    {Const_pb::EXPEDITION_ARMORY, {"@GoExpedition", jumpToActivity}},
 };
 
 class ItemInfoPage final : public Page {
