@@ -2,6 +2,7 @@
 
 #include "activity/ActivityInfo.h"
 #include "activity/ActivityItemSync.h"
+#include "arena/ArenaData.h"
 #include "battle/BattleDataHelper.h"
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatHandlers.h"
@@ -68,6 +69,7 @@ PackageLogicForScript::PackageLogicForScript(Game& game) : GlobalHandlers(game, 
 
 void validateAndRegisterAllHandler(Game& game) {
   game.use<PackageLogicForScript>().validateAndRegister();
+  game.use<ArenaData>().validateAndRegister();
   game.use<ActivityInfo>().validateAndRegister();
   game.use<BattleDataHelper>().validateAndRegister();
 }

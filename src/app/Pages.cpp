@@ -1,6 +1,7 @@
 #include "app/Pages.h"
 
 #include "activity/ActivityPages.h"
+#include "arena/ArenaPages.h"
 #include "battle/BattlePages.h"
 #include "chat/ChatPages.h"
 #include "dialogs/Dialogs.h"
@@ -25,6 +26,7 @@ void addAllPages(PageCatalogue& pages) {
   addShopPages(pages);
   addRechargePages(pages);
   addResourcePages(pages);
+  addArenaPages(pages);
   addPvpPages(pages);
   addBattlePages(pages);
   addEquipPages(pages);

@@ -1,6 +1,7 @@
 #include "app/Resets.h"
 
 #include "activity/ActivityInfo.h"
+#include "arena/ArenaPage.h"
 #include "battle/BattlePage.h"
 #include "battle/BattlePages.h"
 #include "battle/WaitingMapStatistics.h"
@@ -23,6 +24,7 @@
 #include "player/pages/ChangeNamePage.h"
 #include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
+#include "pvp/teamwar/TeamWarData.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "reward/GoodsViewPage.h"
 #include "runtime/Game.h"
@@ -46,12 +48,14 @@ constexpr ResetStep kFullReset[] = {
     {"UserEquipManager::reset", callReset<UserEquipManager>},
     {"PackagePage_reset", PackagePage_reset},
     {"BattlePage_Reset", BattlePage_Reset},
+    {"ArenaPage_Reset", ArenaPage_Reset},
     {"ChatList_Reset", ChatList_Reset},
     {"LeaveMessagePage_reset", LeaveMessagePage_reset},
     {"LeaveMessageDetailPage_reset", LeaveMessageDetailPage_reset},
-    {"RESETINFO_MAILS", RESETINFO_MAILS},
     {"ResetGiftPage", ResetGiftPage},
     {"RESETINFO_MARKET", RESETINFO_MARKET},
+    {"RESETINFO_MAILS", RESETINFO_MAILS},
+    {"RESETINFO_TEAMBATTLE", RESETINFO_TEAMBATTLE},
     {"RESETINFO_NOTICE_STATE", RESETINFO_NOTICE_STATE},
     {"UserInfo::reset", callReset<UserInfo>},
     {"MeltPage_reset", MeltPage_reset},

@@ -19,6 +19,8 @@ const std::initializer_list<Destination> kMainPages = {
     {"onFightingRanking", "ProfessionRankingPage"},
 
     // War
+    {"onManyPeopleArena", "PVPActivityPage"},
+    {"onWorldBoss", "WorldBossPage"},
 
     // Events
     {"onActivities", "ActivityPage"},
@@ -49,6 +51,7 @@ const std::initializer_list<Destination> kPopups = {
 void enterArena(Page& screen) {
   constexpr int kLeastFightValue = 1000;
   if (screen.game().use<UserInfo>().fight() < kLeastFightValue) return screen.notify("@ArenaLimit");
+  PageManager::changePage(screen.game(), "ArenaPage");
 }
 
 void enterGuild(Page& screen) {

@@ -16,6 +16,8 @@
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
 #include "protobuf/Reward.pb.h"
+#include "pvp/PVPActivityPage.h"
+#include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -73,6 +75,14 @@ class MainScenePage final : public Page {
     MainFrame_RefreshExpBar(game());
     drawLoginDay();
     drawFirstGift();
+    drawWorldBoss();
+  }
+
+  void drawWorldBoss() {
+    const auto& boss = game().use<WorldBossManager>();
+    const bool special = boss.getBossType() == WorldBossManager::BossType::ActivityBoss;
+    setVisible("mWorldBoss", boss.showMainPageButton == WorldBossManager::MainPageButton::show);
+    setImage("mWorldBoss", special ? GameConfig::WorldBossPic::beast : GameConfig::WorldBossPic::normal);
   }
 
   void drawHero() {
@@ -101,7 +111,7 @@ class MainScenePage final : public Page {
                 {"mRegimentWarPoint", dots_.REGINMENTWAR_POINT},
                 {"mMyInfoPoint", dots_.TITLE_CHANGE_MSG},
                 {"mArenaPoint", dots_.ARENARECORD_POINT}});
-    hasPvpNews_ = dots_.REGINMENTWAR_POINT || dots_.WORlDBOSS_POINT || dots_.MULTI_ELITE_AVALIABLE;
+    hasPvpNews_ = isShowPVPActivityRedPoint(game());
     drawPvpDots();
   }
 

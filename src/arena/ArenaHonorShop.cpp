@@ -1,0 +1,99 @@
+#include "arena/ArenaHonorShop.h"
+
+#include <algorithm>
+
+#include "config/ResManagerForScript.h"
+#include "dialogs/DecisionPage.h"
+#include "player/UserInfo.h"
+#include "protobuf/HonorShop.pb.h"
+#include "runtime/Page.h"
+#include "ui/ItemTip.h"
+#include "ui/NodeHelper.h"
+
+using namespace HonorShop_pb;
+
+namespace {
+
+constexpr size_t kGoodsPerRow = 3;
+
+}  // namespace
+
+ArenaHonorShop::ArenaHonorShop(Page& page, std::function<void()> onChange)
+    : page_(page), onChange_(std::move(onChange)) {
+  const auto takeGoods = [this](const ZQHonorShopListRet& reply) { onReceiveExchangeInfo(reply); };
+  page.on(ZQ_pb::HONOR_SHOP_LIST_S, takeGoods);
+  page.on(ZQ_pb::HONOR_SHOP_REFRESH_S, takeGoods);
+  page.on(ZQ_pb::HONOR_SHOP_BUY_S, [this](const ZQHonorBuyRet& reply) { onReceiveExchangeBuyRet(reply.id()); });
+  page.on("onExchangeRefreshBtn", [this] { refreshExchange(); });
+}
+
+void ArenaHonorShop::reset() {
+  exchangeInfo_.clear();
+  refreshCostHonor_ = 0;
+}
+
+void ArenaHonorShop::onReceiveExchangeInfo(const ZQHonorShopListRet& reply) {
+  if (reply.shopitems().empty()) return;
+  exchangeInfo_.clear();
+  for (const HonorShopItem& good : reply.shopitems()) {
+    exchangeInfo_.push_back({good.id(), {good.itemtype(), good.itemid()}, good.costhonor()});
+  }
+  refreshCostHonor_ = reply.refreshcosthonor();
+  showGoods();
+}
+
+void ArenaHonorShop::onReceiveExchangeBuyRet(const std::string& goodId) {
+  if (exchangeInfo_.empty()) return;
+  std::erase_if(exchangeInfo_, [&](const Good& good) { return good.id == goodId; });
+  showGoods();
+}
+
+void ArenaHonorShop::showGoods() {
+  onChange_();
+  const size_t rows = (exchangeInfo_.size() + kGoodsPerRow - 1) / kGoodsPerRow;
+  page_.list("mExchangeContent").showRows("ArenaHonorShopContentItem", rows, [this](Row& row) { drawRow(row); });
+}
+
+void ArenaHonorShop::drawRow(Row& row) {
+  for (size_t slot = 0; slot < kGoodsPerRow; ++slot) {
+    const std::string holder = numbered("mPosition", static_cast<int>(slot) + 1);
+    row.removeEmbedded(holder);
+    const size_t index = row.index() * kGoodsPerRow + slot;
+    if (index >= exchangeInfo_.size()) continue;
+    const Good& good = exchangeInfo_[index];
+    const auto resource = ResManagerForScript::getResInfoByTypeAndId(page_.game(), good.item);
+    if (!resource) continue;
+
+    View& cell = row.embed(holder, "ArenaHonorShopContent");
+    cell.setText(
+        {{"mHonorShopName", resource->name}, {"mHonorShopNum", std::to_string(good.costHonor) + cell.text("@Honor")}});
+    cell.setImage("mHonorShopPic", resource->icon);
+    NodeHelper::setMenuItemQuality(cell, "mHonorShopHand", resource->quality);
+    cell.on("onbuy", [this, id = good.id] { buy(id); });
+    cell.on("onHonorShopHand", [&cell, item = good.item] {
+      GameUtil::showTip(cell, "mHonorShopHand", item, GameUtil::offerTip(cell.game(), item));
+    });
+  }
+}
+
+void ArenaHonorShop::buy(const std::string& goodId) {
+  const auto good = std::ranges::find(exchangeInfo_, goodId, &Good::id);
+  if (good == exchangeInfo_.end()) return page_.notify("@GuildBuyItemEmpty");
+  if (!isHonorEnough(good->costHonor)) return;
+  ZQHonorBuy request;
+  request.set_id(goodId);
+  page_.send(ZQ_pb::HONOR_SHOP_BUY_C, request, Wait::no);
+}
+
+void ArenaHonorShop::refreshExchange() {
+  if (!isHonorEnough(refreshCostHonor_)) return;
+  PageManager::showConfirm(page_.game(), page_.text("@HonorExchangeRefreshTitle"),
+                           page_.text("@HonorExchangeRefresh", refreshCostHonor_),
+                           onYes([this] { page_.send(ZQ_pb::HONOR_SHOP_REFRESH_C); }));
+}
+
+bool ArenaHonorShop::isHonorEnough(int price) const {
+  if (page_.game().use<UserInfo>().honorValue() >= price) return true;
+  page_.notify("@HonorExchangeHonorValueNotEnough");
+  return false;
+}

@@ -1,0 +1,6 @@
+// The arena's pages.
+#pragma once
+
+class PageCatalogue;
+
+void addArenaPages(PageCatalogue& pages);
