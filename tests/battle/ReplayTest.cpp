@@ -61,7 +61,7 @@ TEST_F(ReplayTest, KillsStreaksAndTheirEndsFloatUp) {
                heroAt(1) + heroAt(3) + heroAt(5) + heroAt(7)));
   wait(1);
   EXPECT_THAT(floats(), ElementsAre("Ann has slain H1", "Ann has slain H3", "Ann has slain H5", "Ann: killing spree!",
-                                    "H7 has slain Ann", "H7 has ended Ann's killing spree"));
+                                    "H7 has slain Ann", "H7 ends Ann's killing spree"));
 }
 
 TEST_F(ReplayTest, ATapAsksForAPlayerButNotForAMonster) {
