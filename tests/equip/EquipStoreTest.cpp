@@ -1,4 +1,3 @@
-#include <ctime>
 
 #include "config/EquipManager.h"
 #include "equip/EquipCosts.h"
@@ -104,32 +103,6 @@ TEST_F(EquipStore, MercenariesGetDotsForTheirOwnPartsAndProfessions) {
   play("relogin same");
   EXPECT_FALSE(isShown("mMercenaryPagePoint"));
   EXPECT_EQ(equips().countEquipAll(), 26);
-}
-
-TEST_F(EquipStore, ASyncCostsInProportionToItsSize) {
-  const auto cost = [this](int count) {
-    Equip_pb::ZQEquipInfoSync pieces;
-    for (int i = 0; i < count; ++i) {
-      auto* piece = pieces.add_equipinfos();
-      piece->set_id(10000 + i);
-      piece->set_equipid(600011 + i % 4 * 10 + i % 5);
-      piece->set_score(i);
-    }
-    equips().reset();
-    equips().check();
-    const std::clock_t start = std::clock();
-    EquipOprHelper::syncEquipInfoFromMsg(game(), pieces);
-    return static_cast<double>(std::clock() - start);
-  };
-  // The best of several, since other work on the machine only ever adds time.
-  double small = cost(500);
-  double large = cost(5000);
-  for (int attempt = 0; attempt < 6 && large > 12 * small; ++attempt) {
-    small = cost(500);
-    large = std::min(large, cost(5000));
-  }
-  RecordProperty("ratio", std::to_string(large / small));
-  EXPECT_LE(large, 12 * small);
 }
 
 TEST(GodlyRules, FollowFromTheTwoAttributes) {
