@@ -47,6 +47,7 @@ TEST_F(ItemPopupsTest, TheButtonDoesWhatTheItemsTypeSays) {
       {60007, 5, "onButtonMiddle", {use(60007, 1)}, "BattlePage"},
       {60002, 7, "onButtonRight", {use(60002, 7)}, "ItemInfoPage"},
       {60006, 12, "onButtonRight", {use(60006, 10)}, "ItemInfoPage"},
+      {64001, 1, "onButtonMiddle", {}, "ResListPage"},
       {50101, 1, "onButtonMiddle", {}, "GemUpgradePage"},
       {90003, 1, "onButtonMiddle", {}, "SoulStoneUpgradePage"},
       {62002, 1, "onButtonMiddle", {}, "SuitExchangePage"},
@@ -89,8 +90,8 @@ TEST_F(ItemPopupsTest, GemUpgradeBuildsUpLuckAndFollowsTheNewGem) {
   EXPECT_EQ(textOf("mGold"), "Coins 10000 (own 2480000)\nRuby Lv.1 1 (own 13)");
   play("tap onGemUpgradeUp\nwait 0.1\ntap onAKeyToUpGrade\nwait 0.1");
   EXPECT_THAT(sent(), ElementsAre(use(50101, 1), use(50101, 1), use(50102, 10)));
-  EXPECT_THAT(floats(), ElementsAre(language("@UpgradeGemFail"), language("@UpgradeGemSuccess"),
-                                    language("@UpgradeGemFail")));
+  EXPECT_THAT(floats(),
+              ElementsAre(language("@UpgradeGemFail"), language("@UpgradeGemSuccess"), language("@UpgradeGemFail")));
   EXPECT_EQ(textOf("LuckyNum"), "0/20");
 }
 

@@ -84,6 +84,16 @@ TEST_F(ProfilePagesTest, RenameBuysOnlyTheNameThatItShows) {
   EXPECT_THAT(sent(), Not(Contains(StartsWith("ROLE_CHANGE_NAME_C"))));
 }
 
+TEST_F(ProfilePagesTest, ATypedNameDoesNotReachAPageThatWaitsBelow) {
+  PageManager::viewPlayerInfo(game(), 10002);
+  play("wait 0.1\ntap onLeaveMessage\nwait 0.1\ntap onChat\nback");
+  play("open ChangeNamePage\ntap onInPutBtn\ntype Rowan");
+  EXPECT_EQ(textOf("mDecisionTex"), "Rowan");
+  tap("onCancel");
+  ASSERT_EQ(topPage(), "LeaveMessageDetailPage");
+  EXPECT_THAT(shownText(), Not(HasSubstr("Rowan")));
+}
+
 TEST_F(ProfilePagesTest, ButtonsActOnThePlayerWhoIsShown) {
   play("server off");
   PageManager::viewPlayerInfo(game(), 7);
@@ -100,7 +110,8 @@ TEST_F(ProfilePagesTest, ButtonsActOnThePlayerWhoIsShown) {
   EXPECT_TRUE(game().use<ChatManager>().isInShield(8));
   play("tap onShieldMessage\npush MESSAGE_CANCEL_SHIELD_S\ntap onSendMessage");
   EXPECT_FALSE(game().use<ChatManager>().isInShield(8));
-  EXPECT_THAT(sent(), ElementsAre("MESSAGE_SHIELD_C playerId: 8 type: 1", "MESSAGE_CANCEL_SHIELD_C playerId: 8 type: 2"));
+  EXPECT_THAT(sent(),
+              ElementsAre("MESSAGE_SHIELD_C playerId: 8 type: 1", "MESSAGE_CANCEL_SHIELD_C playerId: 8 type: 2"));
   EXPECT_THAT(floats(), Contains(language("@PrivateChatLimitInvoke")));
 }
 

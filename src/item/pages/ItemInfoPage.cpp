@@ -14,6 +14,7 @@
 #include "item/pages/SuitExchangePage.h"
 #include "protobuf/Const_pb.h"
 #include "protobuf/Item.pb.h"
+#include "reward/ResourcePages.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -29,6 +30,10 @@ void mergePieces(Game& game, int itemId) {
   const bool lackInfo = game.use<UserItemManager>().getCountByItemId(itemId) < GameConfig::Count::PieceToMerge;
   if (lackInfo) return MessageBoxPage::Msg_Box_Lan(game, "@GodlyPieceNotEnough");
   useOne(game, itemId);
+}
+
+void openGift(Game& game, int itemId) {
+  PageManager::showGiftPackage(game, itemId, [&game, itemId] { useOne(game, itemId); });
 }
 
 void upgradeGem(Game& game, int itemId) {
@@ -89,7 +94,7 @@ constexpr ItemButtons type2BtnName[] = {
     {Const_pb::NORMAL, {"@Cancel"}},
     {Const_pb::FRAGMENT, {"@MergeFragment", mergePieces}},
     {Const_pb::GEM, {"@UpgradeGems", upgradeGem}},
-    {Const_pb::GIFT, {"@Open"}},
+    {Const_pb::GIFT, {"@Open", openGift}},
     {Const_pb::GEM_PACKAGE, kOpenOne, kOpenTen},
     {Const_pb::WORDS_EXCHANGE_NORMAL, {"@Recycle", sellWord}, ItemButton{"@Exchange", jumpToActivity}},
     {Const_pb::WORDS_EXCHANGE_SPECIAL, {"@Recycle", recycleSpecialWord}, ItemButton{"@Exchange"}},

@@ -11,6 +11,7 @@
 #include "player/RoleManager.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
+#include "recharge/RechargePages.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -24,7 +25,7 @@ class PlayerInfoPage final : public Page {
     on("onClose", &PlayerInfoPage::close);
     on("onCancellation", &PlayerInfoPage::onLogOff);
     on("onChangeSignature", [&game] { PageManager::pushPage(game, "SignaturePage"); });
-    on("onVIPDetailed", [] {});
+    on("onVIPDetailed", [&game] { RechargePage_showPage(game, /*isRecharge=*/false); });
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::PERSONAL_INFO); });
     on("onOpinion", [&game] { game.host().platform().userFeedBack(); });
     on("onChangeTitle", &PlayerInfoPage::onChangeTitle);
