@@ -58,7 +58,9 @@ std::vector<PacketRoute> allRoutes() {
       {BOSS_VITALITY_SYNC_S, "ZQGuildBossVitalitySync", onReceiveGuildBossVitality},
       {SKILL_INFO_SYNC_S, "ZQSkillSyncHandler", onReceiveSkillSync},
       {CLIENT_SETTING_PUSH, "ZQClientSettingPush", onReceiveClientSetting},
+      {PLAYER_AREA_SYNC, "ZQPlayerAreaSync", onRecievePlayAreaInfo},
       {WORLD_BOSS_STATE_PUSH, "ZQBossStatePush", onRecieveWorldBossState},
+      {CHAT_LUCK_PUSH_S, "ZQPushChatLuck", onRecieveSpringFestivalEgg},
       {QUEST_SINGLE_UPDATE_S, "ZQAchievementUpdate", onReceiveAchievementUpdate},
   };
 }

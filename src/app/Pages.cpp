@@ -6,8 +6,10 @@
 #include "chat/ChatPages.h"
 #include "dialogs/Dialogs.h"
 #include "equip/EquipPages.h"
+#include "friend/FriendPages.h"
 #include "guide/GuidePages.h"
 #include "item/ItemPages.h"
+#include "mail/MailPages.h"
 #include "mainscene/MainScenePages.h"
 #include "player/PlayerPages.h"
 #include "pvp/PvpPages.h"
@@ -31,4 +33,6 @@ void addAllPages(PageCatalogue& pages) {
   addBattlePages(pages);
   addEquipPages(pages);
   addChatPages(pages);
+  addFriendPages(pages);
+  addMailPages(pages);
 }

@@ -9,12 +9,14 @@
 #include "chat/ChatManager.h"
 #include "chat/LeaveMessageDetailPage.h"
 #include "chat/LeaveMessagePage.h"
+#include "chat/VoiceChatManager.h"
 #include "equip/UserEquipManager.h"
 #include "equip/pages/MeltPage.h"
 #include "host/Diagnostics.h"
 #include "item/GemCompoundManager.h"
 #include "item/bag/PackagePage.h"
 #include "mail/MailDataHelper.h"
+#include "mail/MailPages.h"
 #include "mainscene/GiftList.h"
 #include "mainscene/MainScenePages.h"
 #include "mainscene/NoticePointState.h"
@@ -62,6 +64,7 @@ constexpr ResetStep kFullReset[] = {
     {"SkillManager_Reset", SkillManager_Reset},
     {"ProfessionRankingPage_reset", ProfessionRankingPage_reset},
     {"ChatManager_reset", ChatManager_reset},
+    {"VoiceChatManager_resetData", VoiceChatManager_resetData},
     {"AchievementManager::reset", callReset<AchievementManager>},
 };
 
@@ -78,6 +81,7 @@ constexpr ResetStep kFurtherResets[] = {
     {"ChangeNamePage_reset", ChangeNamePage_reset},
     {"GemCompoundManager::reset", callReset<GemCompoundManager>},
     {"TitleManager::reset", callReset<TitleManager>},
+    {"MailBattlePages_reset", MailBattlePages_reset},
 };
 
 constexpr ResetStep kShortReset[] = {
@@ -85,6 +89,7 @@ constexpr ResetStep kShortReset[] = {
     {"ChatList_Reset", ChatList_Reset},
     {"ChatManager_reset", ChatManager_reset},
     {"BattleFightHelper_reloginPlayerUnchange", BattleFightHelper_reloginPlayerUnchange},
+    {"VoiceChatManager_resetDataForSamePlayer", VoiceChatManager_resetDataForSamePlayer},
 };
 
 }  // namespace

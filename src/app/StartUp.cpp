@@ -7,6 +7,7 @@
 #include "app/PackageLogicForScript.h"
 #include "app/Pages.h"
 #include "battle/BattleDataHelper.h"
+#include "chat/VoiceChatManager.h"
 #include "dialogs/ShortageRemedies.h"
 #include "host/Log.h"
 #include "host/frame/MainFrame.h"
@@ -37,6 +38,7 @@ constexpr Module pageRequire[] = {
     {"ActivityInfo", load<ActivityHandlers>},
     {"BattleDataHelper", load<BattleDataHelper>},
     {"AnalyticsManager", load<AnalyticsManager>},
+    {"VoiceChatManager", load<VoiceChatManager>},
 };
 
 constexpr std::string_view pageRegisterAll[] = {

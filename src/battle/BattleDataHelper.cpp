@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleState.h"
+#include "chat/VoiceChatManager.h"
 #include "host/Log.h"
 #include "host/net/GamePrecedure.h"
 #include "protobuf/Chat.pb.h"
@@ -56,6 +57,16 @@ void onReceiveAllianceSwitch(Game& game, const Chat_pb::ZQAllianceSwitch& member
   auto& state = game.use<BattleState>();
   state.AllianceOpen = membership.tag();
   state.AllianceId = membership.tag() ? membership.allianceid() : 0;
+  // The voice channel is named after the guild.
+  auto& voice = game.use<VoiceChatManager>();
+  if (membership.tag()) {
+    voice.login();
+    logInfo("VoiceChatManager:onReceiveAllianceSwitch:login");
+  } else {
+    if (voice.isLogin()) logInfo("VoiceChatManager:onReceiveAllianceSwitch:logout");
+    voice.logout();
+    logInfo("VoiceChatManager:onReceiveAllianceSwitch:relogin");
+  }
   PageManager::refreshPage(game, "BattlePage");
 }
 

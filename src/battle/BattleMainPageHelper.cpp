@@ -34,6 +34,7 @@ void BattleMainPageHelper::onWorldChat() {
 }
 
 void BattleMainPageHelper::refreshChatPage() {
+  chat_.refreshChatPage();
   refreshChatPageLabels();
   refreshNextFightName();
   page_.setVisible("mChatPointNode", state_.inBattleOrChat() && page_.game().use<ChatLists>().hasNewChatComing);
@@ -68,5 +69,5 @@ void BattleMainPageHelper::refreshSkipNode(bool shown) { page_.setVisible("mSkip
 void BattleMainPageHelper::resetData() {
   state_.currentChanel = Const_pb::CHAT_WORLD;
   state_.nextChanllengeName.reset();
-  state_.Flag_Chat = 0;
+  chat_.resetData();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/BattleState.h"
+#include "chat/ChatPanel.h"
 
 class BattleFightSceneHelper;
 class Page;
@@ -16,6 +17,7 @@ class BattleMainPageHelper {
   void showPrivatePage() { showPage(BattlePageEnum::PAGE_CHAT, Const_pb::CHAT_PERSONAL); }
   void onBattleJournal();
   void onWorldChat();
+  ChatPanel& chat() { return chat_; }
 
   // Redraws all that stands around the fight, on either panel.
   void refreshChatPage();
@@ -29,4 +31,5 @@ class BattleMainPageHelper {
   Page& page_;
   BattleFightSceneHelper& scene_;
   BattleState& state_;
+  ChatPanel chat_{page_, [this](int channel) { showPage(BattlePageEnum::PAGE_CHAT, channel); }};
 };

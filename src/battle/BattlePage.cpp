@@ -68,11 +68,13 @@ class BattlePage final : public Page {
   }
 
   void onEnter() override {
+    panel_.chat().initNode();
     panel_.showBattlePanel(true);
     rebuild();
   }
 
   void onExecute() override {
+    panel_.chat().onExecute(frameTime());
     if (reEnterPage) rebuild();
     const double dt = frameTime() * 1000;
     startup_.update(dt);
@@ -103,7 +105,7 @@ class BattlePage final : public Page {
     } else if (command == "ArenaOrBoss") {
       panel_.refreshChatPage();
       fight_.fightBossOrArena();
-    } else {
+    } else if (!panel_.chat().obey(command)) {
       panel_.refreshChatPage();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "chat/VoiceChatManager.h"
 #include "host/Log.h"
 #include "host/services/SoundManager.h"
 #include "player/UserInfo.h"
@@ -110,6 +111,7 @@ class BattleSettingPage final : public Page {
     sound.setMusicOn(copy_.musicOn == 1);
     sound.setEffectOn(copy_.soundOn == 1);
     send(ZQ_pb::SYS_SETTING_C, request, Wait::no);
+    game().use<VoiceChatManager>().setSupportVoiceAndTxt();
     close();
   }
 

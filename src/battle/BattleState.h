@@ -21,8 +21,6 @@ struct BattleState {
 
   BattlePageEnum currentPageIndex = BattlePageEnum::PAGE_BATTLE;
   int currentChanel = Const_pb::CHAT_WORLD;
-  // 0 while the chat line may take what the input box answers; a page that opens the box for itself sets 1.
-  int Flag_Chat = 0;
   // A finger drags over the chat or the log, which then don't jump to their newest line.
   bool chatPageInMove = false;
   // The face picker is open.

@@ -2,8 +2,10 @@
 
 #include "chat/ChatLists.h"
 #include "chat/ChatManager.h"
+#include "chat/VoiceChatManager.h"
 #include "config/GameConfig.h"
 #include "host/services/BlackBoard.h"
+#include "protobuf/Const_pb.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
@@ -12,6 +14,7 @@ void onReceiveChatMsg(Game& game, const Chat_pb::ZQPushChat& push) {
   for (const auto& line : push.chatmsg()) {
     if (game.use<ChatManager>().isInShield(line.playerid())) continue;
     game.use<ChatLists>().receive(line);
+    if (line.type() == Const_pb::CHAT_ALLIANCE) game.use<VoiceChatManager>().receiveMessage(line);
   }
   PageManager::refreshPage(game, "BattlePage");
 }
@@ -40,3 +43,9 @@ void onReceiveNewLeaveMessage(Game& game) {
   BlackBoard& board = game.host().blackBoard();
   if (!board.setVarible(NewMsgKey, "true")) board.addVarible(NewMsgKey, "true");
 }
+
+void onRecievePlayAreaInfo(Game& game, const Player_pb::ZQPlayerAreaSync& push) {
+  if (push.has_area()) game.use<VoiceChatManager>().playerArea = push.area();
+}
+
+void onRecieveSpringFestivalEgg(Game& game) { PageManager::pushPage(game, "SpringFestivalPopPage"); }

@@ -3,6 +3,7 @@
 
 #include "protobuf/Chat.pb.h"
 #include "protobuf/Friend.pb.h"
+#include "protobuf/Player.pb.h"
 
 class Game;
 
@@ -11,3 +12,5 @@ void onReceiveOfflineMessageBox(Game& game, const Friend_pb::ZQMsgBoxInfo& push)
 void onReceivePrivateChatMsg(Game& game, const Friend_pb::ZQMsgPush& push);
 void onReceiveShieldPlayerList(Game& game, const Friend_pb::ZQShieldList& push);
 void onReceiveNewLeaveMessage(Game& game);
+void onRecievePlayAreaInfo(Game& game, const Player_pb::ZQPlayerAreaSync& push);
+void onRecieveSpringFestivalEgg(Game& game);

@@ -1,5 +1,6 @@
 #include "chat/ChatLists.h"
 
+#include "chat/VoiceChatManager.h"
 #include "config/GameConfig.h"
 #include "protobuf/Const_pb.h"
 #include "runtime/Game.h"
@@ -37,4 +38,5 @@ void ChatList_Reset(Game& game) {
   auto& lists = game.use<ChatLists>();
   lists.worldChatList.clear();
   lists.worldBroadCastList.clear();
+  game.use<VoiceChatManager>().guildChatMessageList.clear();
 }

@@ -136,7 +136,12 @@ std::string SpineAvatar(int id) { return valueOf(kSkeletons, id).value_or(""); }
 
 std::string SpineLayout(int roleId) { return roleId >= 1 && roleId <= kLastRole ? "HeroAvatar" : ""; }
 
-std::string ChatFace(int number) { return ofSeries("faces/face_{}.png", number, 1, ChatFaceCount); }
+std::string ChatFace(int number) {
+  constexpr const char* kFaces[ChatFaceCount] = {
+      "smile", "heart",  "star", "skull", "potion", "fire", "ice",  "bolt", "sword", "shield", "coin", "gem",
+      "crown", "trophy", "gift", "chest", "key",    "dice", "leaf", "eye",  "clock", "help",   "tick", "warning"};
+  return number >= 1 && number <= ChatFaceCount ? std::string("faces/") + kFaces[number - 1] + ".png" : "";
+}
 
 std::optional<WorldBossInfo> WorldBoss(int npcId) {
   return nth<WorldBossInfo>(npcId, {{"Lantern Eater", 70, "monster/beast"}, {"Winter Colossus", 80, "monster/giant"}});

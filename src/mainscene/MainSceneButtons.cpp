@@ -27,6 +27,7 @@ const std::initializer_list<Destination> kMainPages = {
     {"onActivityDailyLogin", "DailyLogin"},
 
     // People
+    {"onFriend", "FriendPage"},
 };
 
 /// These open over it.
@@ -46,6 +47,7 @@ const std::initializer_list<Destination> kPopups = {
     {"onMainRefining", "MeltPage"},
 
     // Letters
+    {"onMail", "MailPage"},
 };
 
 void enterArena(Page& screen) {
@@ -71,6 +73,7 @@ void openLeaveMessages(Game& game) {
   BlackBoard& board = game.host().blackBoard();
   const char* key = GameConfig::Default::NewMsgKey;
   if (!board.setVarible(key, "false")) board.addVarible(key, "false");
+  PageManager::pushPage(game, "LeaveMessagePage");
 }
 
 }  // namespace

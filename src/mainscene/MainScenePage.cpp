@@ -1,5 +1,6 @@
 // The hub: the hero's figures, the red dots, the broadcasts, the first gift and a button for every feature.
 #include "chat/ChatLists.h"
+#include "chat/ChatManager.h"
 #include "config/GameConfig.h"
 #include "config/ShopTables.h"
 #include "config/Templates.h"
@@ -121,7 +122,11 @@ class MainScenePage final : public Page {
   void drawHints() {
     setVisible("mNewbeeHintNode",
                user_.hasFastFight() && user_.hasPassGiftEquip() && user_.guideInfo.Help && !m_hasClickedHelp);
-    if (has("mChatPoint")) setVisible("mChatPoint", game().use<ChatLists>().hasNewMemberChatComing);
+    if (has("mChatPoint")) setVisible("mChatPoint", hasUnreadChat());
+  }
+
+  bool hasUnreadChat() const {
+    return game().use<ChatManager>().hasNewMsgWithoutCur() || game().use<ChatLists>().hasNewMemberChatComing;
   }
 
   void showHelp() {

@@ -1,5 +1,4 @@
 // Edits the line that stands in the player's profile.
-#include "battle/BattleState.h"
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
 #include "host/services/GameMaths.h"
@@ -44,10 +43,7 @@ class SignaturePage final : public Page {
                                                : common::stringAutoReturn(signatureStr_, SIGNATURE_VIEW_COUNT));
   }
 
-  void showInputBox() {
-    game().use<BattleState>().Flag_Chat = 1;
-    askInput("", &SignaturePage::onInputboxEnter);
-  }
+  void showInputBox() { askInput("", &SignaturePage::onInputboxEnter); }
 
   void onInputboxEnter(const std::string& typed) {
     if (typed.empty() || GameMaths::isStringHasUTF8mb4(typed)) return notify("@NameHaveForbbidenChar");
