@@ -3,6 +3,7 @@
 #include "player/UserInfo.h"
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
+#include "skill/SEManager.h"
 #include "skill/SkillManager.h"
 
 void onReceiveSkillBag(Game& game, const Skill_pb::ZQSkillInfo& bags) {
@@ -19,3 +20,7 @@ void onReceiveSkillBag(Game& game, const Skill_pb::ZQSkillInfo& bags) {
 }
 
 void onReceiveSkillSync(Game& game) { game.use<SkillManager>().classifyOpenSkillDataFromC(); }
+
+void onRecieveSEOpenInfo(Game& game, const SkillEnhance_pb::ZQSkillEnhanceOpenState& state) {
+  game.use<SEManager>().getEnterData(state.isopen());
+}
