@@ -8,8 +8,10 @@
 #include "host/scene/MenuItemImage.h"
 #include "item/bag/PackagePage.h"
 #include "mainscene/MainScenePageInfo.h"
+#include "mercenary/MercenaryPage.h"
 #include "player/pages/PlayerInfoPage.h"
 #include "runtime/Game.h"
+#include "skill/SkillPage.h"
 
 namespace {
 
@@ -52,5 +54,7 @@ void bindMainFrameButtons(Game& game) {
   bind("onBattlePageBtn", MainFrame_onBattlePageBtn);
   bind("onEquipmentPageBtn", MainFrame_onEquipmentPageBtn);
   bind("onBackpackPageBtn", MainFrame_onBackpackPageBtn);
+  bind("onSkillPageBtn", MainFrame_onSkillPageBtn);
+  bind("onMercenaryPageBtn", MainFrame_onMercenaryPageBtn);
   bind("onPlayerInfoPageBtn", MainFrame_onPlayerInfoPageBtn);
 }

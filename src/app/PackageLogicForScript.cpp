@@ -11,6 +11,7 @@
 #include "mail/MailDataHelper.h"
 #include "mainscene/GiftList.h"
 #include "mainscene/MainSceneHandlers.h"
+#include "mercenary/MercenaryHandlers.h"
 #include "player/PlayerHandlers.h"
 #include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
@@ -40,6 +41,7 @@ std::vector<PacketRoute> allRoutes() {
       {EQUIP_INFO_SYNC_S, "ZQSyncEquipInfoHandler", onRecieveSyncEquip},
       {ITEM_INFO_SYNC_S, "ZQSyncItemInfoHandler", onRecieveSyncItem},
       {PLAYER_CONSUME_S, "ZQPlayerConsumeHandler", onRecievePlayerConsume},
+      {SEE_MERCENARY_INFO_S, "ZQSeeMercenaryInfo", onRecieveSeeMercenaryInfo},
       {SEE_OTHER_PLAYER_INFO_S, "ZQSeeOtherPlayerInfo", onRecieveSeeOtherPlayerInfo},
       {EQUIP_DRESS_S, "ZQListenEquipDress", onRecieveEquipDress},
       {ATTRIBUTE_CHANGE_NOTICE, "ZQListenAttrChange", onRecieveAttrChange},
@@ -56,9 +58,11 @@ std::vector<PacketRoute> allRoutes() {
       {FETCH_SHOP_LIST_S, "ZQShopListSync", onReceiveRechargeList},
       {REGISTER_CYCLE_INFO_S, "ZQLoginDaySync", onReceiveLoginDay},
       {BOSS_VITALITY_SYNC_S, "ZQGuildBossVitalitySync", onReceiveGuildBossVitality},
+      {ROLE_RING_INFO_S, "ZQRoleRingSync", onReceiveRoleRingInfoSync},
       {SKILL_INFO_SYNC_S, "ZQSkillSyncHandler", onReceiveSkillSync},
       {CLIENT_SETTING_PUSH, "ZQClientSettingPush", onReceiveClientSetting},
       {PLAYER_AREA_SYNC, "ZQPlayerAreaSync", onRecievePlayAreaInfo},
+      {SKILL_ENHANCE_OPEN_STATE_S, "ZQSkillEnhanceOpenState", onRecieveSEOpenInfo},
       {WORLD_BOSS_STATE_PUSH, "ZQBossStatePush", onRecieveWorldBossState},
       {CHAT_LUCK_PUSH_S, "ZQPushChatLuck", onRecieveSpringFestivalEgg},
       {QUEST_SINGLE_UPDATE_S, "ZQAchievementUpdate", onReceiveAchievementUpdate},

@@ -11,11 +11,13 @@
 #include "item/ItemPages.h"
 #include "mail/MailPages.h"
 #include "mainscene/MainScenePages.h"
+#include "mercenary/MercenaryPages.h"
 #include "player/PlayerPages.h"
 #include "pvp/PvpPages.h"
 #include "recharge/RechargePages.h"
 #include "reward/ResourcePages.h"
 #include "shop/MarketPage.h"
+#include "skill/SkillPages.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
@@ -32,6 +34,8 @@ void addAllPages(PageCatalogue& pages) {
   addPvpPages(pages);
   addBattlePages(pages);
   addEquipPages(pages);
+  addMercenaryPages(pages);
+  addSkillPages(pages);
   addChatPages(pages);
   addFriendPages(pages);
   addMailPages(pages);

@@ -20,6 +20,8 @@
 #include "mainscene/GiftList.h"
 #include "mainscene/MainScenePages.h"
 #include "mainscene/NoticePointState.h"
+#include "mercenary/MercenaryHaloManager.h"
+#include "mercenary/MercenaryPages.h"
 #include "player/GlobalData.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
@@ -31,7 +33,9 @@
 #include "reward/GoodsViewPage.h"
 #include "runtime/Game.h"
 #include "shop/MarketInfo.h"
+#include "skill/SEManager.h"
 #include "skill/SkillManager.h"
+#include "skill/SkillPages.h"
 
 namespace {
 
@@ -44,6 +48,10 @@ template <class Store>
 void toStartValues(Game& game) {
   game.use<Store>() = Store();
 }
+
+void resetHalos(Game& game) { game.use<MercenaryHaloManager>().resetData(); }
+
+void resetSpecialty(Game& game) { game.use<SEManager>().ResetData(); }
 
 // The order matters: a later step may read what an earlier one has cleared.
 constexpr ResetStep kFullReset[] = {
@@ -65,6 +73,7 @@ constexpr ResetStep kFullReset[] = {
     {"ProfessionRankingPage_reset", ProfessionRankingPage_reset},
     {"ChatManager_reset", ChatManager_reset},
     {"VoiceChatManager_resetData", VoiceChatManager_resetData},
+    {"MercenaryHaloManager::resetData", resetHalos},
     {"AchievementManager::reset", callReset<AchievementManager>},
 };
 
@@ -79,6 +88,9 @@ constexpr ResetStep kFurtherResets[] = {
     {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},
     {"BattleReports_reset", BattleReports_reset},
     {"ChangeNamePage_reset", ChangeNamePage_reset},
+    {"resetMercenaryPages", resetMercenaryPages},
+    {"resetSkillPages", resetSkillPages},
+    {"SEManager::ResetData", resetSpecialty},
     {"GemCompoundManager::reset", callReset<GemCompoundManager>},
     {"TitleManager::reset", callReset<TitleManager>},
     {"MailBattlePages_reset", MailBattlePages_reset},
@@ -90,6 +102,7 @@ constexpr ResetStep kShortReset[] = {
     {"ChatManager_reset", ChatManager_reset},
     {"BattleFightHelper_reloginPlayerUnchange", BattleFightHelper_reloginPlayerUnchange},
     {"VoiceChatManager_resetDataForSamePlayer", VoiceChatManager_resetDataForSamePlayer},
+    {"MercenaryHaloManager::resetData", resetHalos},
 };
 
 }  // namespace

@@ -167,6 +167,8 @@ class MercenaryEnhancePage final : public Page {
 
 }  // namespace
 
-void MercenaryEnhancePage_setRoleId(Game& game, int64_t roleId) { game.use<MercenaryEnhancePage>().thisRoleId = roleId; }
+void MercenaryEnhancePage_setRoleId(Game& game, int64_t roleId) {
+  game.use<MercenaryEnhancePage>().thisRoleId = roleId;
+}
 
 void addMercenaryEnhancePage(PageCatalogue& pages) { pages.add<MercenaryEnhancePage>(kPageName); }

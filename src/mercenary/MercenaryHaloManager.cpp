@@ -57,10 +57,14 @@ const MercenaryHaloManager::Group& MercenaryHaloManager::groupOf(int64_t roleIte
   static const Group kNone;
   classifyGroup(ConfigManager::getMercenaryRingCfg(game_));
   switch (roleItemId) {
-    case MercenaryKind::kWarrior: return WGroup_;
-    case MercenaryKind::kHunter: return HGroup_;
-    case MercenaryKind::kMage: return MGroup_;
-    default: return kNone;
+    case MercenaryKind::kWarrior:
+      return WGroup_;
+    case MercenaryKind::kHunter:
+      return HGroup_;
+    case MercenaryKind::kMage:
+      return MGroup_;
+    default:
+      return kNone;
   }
 }
 

@@ -51,8 +51,8 @@ class HaloChoice {
     const auto& group = halos().groupOf(mercenary.itemid());
     for (int place = 1; place <= MercenarySheet::kHaloCount; ++place) {
       const bool canActivate = place <= std::ssize(group) && stateOf(group[place - 1]) == HaloState::unlocked;
-      page_.setVisible({{numbered(nodes_.dot, place), canActivate},
-                        {numbered(nodes_.frame, place) + "BG", place == curIndex}});
+      page_.setVisible(
+          {{numbered(nodes_.dot, place), canActivate}, {numbered(nodes_.frame, place) + "BG", place == curIndex}});
     }
   }
 
@@ -150,7 +150,8 @@ class MercenaryHaloEnhancePage final : public SoulStonePage {
     choice.showCells();
     feeder_.reset();
     const RingRow* halo = choice.chosen();
-    const auto record = halo ? halos().getRingInfoByItemIdNRoleId(halo->ringId, choice.mercenary.roleid()) : std::nullopt;
+    const auto record =
+        halo ? halos().getRingInfoByItemIdNRoleId(halo->ringId, choice.mercenary.roleid()) : std::nullopt;
     setVisible({{"mActivationNode", record.has_value()}, {"mNotActivationNode", !record}});
     if (record) {
       startFeeding(halo->ringId, *record);

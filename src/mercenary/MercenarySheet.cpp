@@ -14,16 +14,22 @@ constexpr int kProfessionTemplate = 11;
 constexpr int kMainAttributeTemplate = 17;
 
 constexpr NodeValue<int> kAttributeLabels[] = {
-    {"mStrengthNum", Const_pb::STRENGHT}, {"mDexterityNum", Const_pb::AGILITY},
-    {"mIntelligenceNum", Const_pb::INTELLECT}, {"mStaminaNum", Const_pb::STAMINA},
-    {"mArmorNum", Const_pb::ARMOR}, {"mCreateRoleNum", Const_pb::MAGDEF},
-    {"mCritRatingNum", Const_pb::CRITICAL}, {"mHitRatingNum", Const_pb::HIT},
-    {"mDodgeNum", Const_pb::DODGE}, {"mTenacityNum", Const_pb::RESILIENCE},
+    {"mStrengthNum", Const_pb::STRENGHT},
+    {"mDexterityNum", Const_pb::AGILITY},
+    {"mIntelligenceNum", Const_pb::INTELLECT},
+    {"mStaminaNum", Const_pb::STAMINA},
+    {"mArmorNum", Const_pb::ARMOR},
+    {"mCreateRoleNum", Const_pb::MAGDEF},
+    {"mCritRatingNum", Const_pb::CRITICAL},
+    {"mHitRatingNum", Const_pb::HIT},
+    {"mDodgeNum", Const_pb::DODGE},
+    {"mTenacityNum", Const_pb::RESILIENCE},
 };
 
 std::string templateOfKind(Game& game, int warriorTemplate, int64_t roleItemId) {
   const bool known = roleItemId >= MercenaryKind::kWarrior && roleItemId <= MercenaryKind::kMage;
-  return common::htmlTemplate(game, warriorTemplate + (known ? static_cast<int>(roleItemId) - MercenaryKind::kWarrior : 0));
+  return common::htmlTemplate(game,
+                              warriorTemplate + (known ? static_cast<int>(roleItemId) - MercenaryKind::kWarrior : 0));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
+#include "guide/NewbieGuideManager.h"
 #include "runtime/Page.h"
 #include "skill/ReplaceSkillPage.h"
 #include "skill/SkillSlots.h"
@@ -31,7 +32,10 @@ class MercenarySkillPage final : public Page {
   }
 
  private:
-  void onEnter() override { showSlots(); }
+  void onEnter() override {
+    NewbieGuideManager::guide(game(), GameConfig::NewbieGuide::FirstSkill);
+    showSlots();
+  }
 
   void showSlots() {
     showMercenarySkillSlots(game(), list("mContent"), roleId_, [this] { chooseSkills(); });

@@ -48,7 +48,8 @@ class SkillChooser : public Page {
   void sendSelection(int64_t roleId, int bagId, size_t slotCount) {
     Skill_pb::ZQSkillCarry request;
     request.set_roleid(roleId);
-    for (size_t slot = 0; slot < slotCount; ++slot) request.add_skillid(slot < selection_.size() ? selection_[slot] : 0);
+    for (size_t slot = 0; slot < slotCount; ++slot)
+      request.add_skillid(slot < selection_.size() ? selection_[slot] : 0);
     request.set_skillbagid(bagId);
     send(ZQ_pb::ROLE_CARRY_SKILL_C, request);
     close();
@@ -64,7 +65,9 @@ class SkillChooser : public Page {
     for (const auto& skill : skills().getOpenSkillListByRoleId(offer_.ownerId)) owned_[skill.itemid()] = skill.id();
 
     setText({{"mTitle", offer_.title}, {"mReplaceSkillTex", offer_.hint}});
-    list("mContent").show("SkillContent", offer_.candidates, [this](Row& row, const SkillRow& skill) { showRow(row, skill); });
+    list("mContent").show("SkillContent", offer_.candidates, [this](Row& row, const SkillRow& skill) {
+      showRow(row, skill);
+    });
   }
 
   bool isSelected(int64_t skillId) const { return std::ranges::count(selection_, skillId) > 0; }
@@ -78,7 +81,10 @@ class SkillChooser : public Page {
 
     const bool isOwned = owned_.contains(skill.id);
     const bool selected = isOwned && isSelected(owned_.at(skill.id));
-    row.setVisible({{"ConsumptionMpNode", isOwned}, {"mChoiceBtnNode", isOwned}, {"mLevelLimit", !isOwned}, {"mSelected", selected}});
+    row.setVisible({{"ConsumptionMpNode", isOwned},
+                    {"mChoiceBtnNode", isOwned},
+                    {"mLevelLimit", !isOwned},
+                    {"mSelected", selected}});
     row.setEnabled("mMenu", selected || selection_.size() < slotLimit());
     row.on("onChoiceBtn", [this, itemId = skill.id] { toggle(itemId); });
   }
@@ -160,7 +166,8 @@ class ReplaceMercenarySkillPage final : public SkillChooser {
 
  private:
   Offer makeOffer() override {
-    const auto mercenary = UserMercenaryManager::getUserMercenaryByIndex(game(), index_).value_or(Player_pb::RoleInfo());
+    const auto mercenary =
+        UserMercenaryManager::getUserMercenaryByIndex(game(), index_).value_or(Player_pb::RoleInfo());
     const SkillBag carried = skills().getMerEquipSkillListByMerId(roleId_);
     skills().classifyMerSkill(ConfigManager::getSkillCfg(game()));
     return {.carried = carried,

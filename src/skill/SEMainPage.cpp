@@ -52,8 +52,9 @@ class SEMainPage final : public Page {
     specialty().SELevel[profession] = level;
 
     showHeader(level);
-    list("mContent").show("SkillSpecialtyContent", skills,
-                          [this](Row& row, const SkillOrderRow& skill) { showRow(row, skill.skillItemId); });
+    list("mContent").show("SkillSpecialtyContent", skills, [this](Row& row, const SkillOrderRow& skill) {
+      showRow(row, skill.skillItemId);
+    });
   }
 
   void showHeader(int level) {

@@ -2,6 +2,7 @@
 
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
+#include "guide/NewbieGuideManager.h"
 #include "player/ClientSettingManager.h"
 #include "player/RedNotice.h"
 #include "player/UserInfo.h"
@@ -68,6 +69,7 @@ class SkillPageBase : public Page {
 
  private:
   void onEnter() override {
+    NewbieGuideManager::guide(game(), GameConfig::NewbieGuide::FirstSkill);
     selectTab(currentTab());
     rebuildAllItem();
   }

@@ -27,7 +27,9 @@ struct Bag {
   int64_t roleId = 0;
   int bagId = 0;
 
-  SkillBag skills(Game& game) const { return game.use<SkillManager>().getEquipSkillListByRoleIdAndBagId(roleId, bagId); }
+  SkillBag skills(Game& game) const {
+    return game.use<SkillManager>().getEquipSkillListByRoleIdAndBagId(roleId, bagId);
+  }
 };
 
 template <class SkillTexts>
@@ -50,10 +52,15 @@ void showMercenarySkill(Row& row, int64_t skillId) {
   showSkillTexts(row, row.game().use<SkillManager>().getSkillInfoBySkillId(skillId));
 }
 
-constexpr SlotKind kHeroSlots{"SkillOpenContent", "SkillEmptyContent", "SkillNotOpenContent",
-                              "@OpenLevel", ConfigManager::getSkillOpenCfg, showHeroSkill};
-constexpr SlotKind kMercenarySlots{"MercenarySkillOpenContent", "MercenarySkillEmptyContent", "MercenarySkillNotOpenContent",
-                                   "@MercenaryOpenLevel", ConfigManager::getMercenarySkillOpenCfg, showMercenarySkill};
+constexpr SlotKind kHeroSlots{
+    "SkillOpenContent", "SkillEmptyContent", "SkillNotOpenContent", "@OpenLevel", ConfigManager::getSkillOpenCfg,
+    showHeroSkill};
+constexpr SlotKind kMercenarySlots{"MercenarySkillOpenContent",
+                                   "MercenarySkillEmptyContent",
+                                   "MercenarySkillNotOpenContent",
+                                   "@MercenaryOpenLevel",
+                                   ConfigManager::getMercenarySkillOpenCfg,
+                                   showMercenarySkill};
 
 /// Slots count from 1, the orders on the wire from 0.
 void moveUp(Game& game, const Bag& bag, int slot) {

@@ -9,6 +9,7 @@
 #include "host/scene/Label.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
+#include "mercenary/ViewMercenaryInfoPage.h"
 #include "player/UserInfo.h"
 #include "player/pages/ViewPlayerInfoPage.h"
 #include "protobuf/Const_pb.h"
@@ -134,4 +135,5 @@ void viewBattleFighter(Game& game, const BattleFighters& fighters, std::int64_t 
   if (!owner) return;
   const BattleCharacter& fighter = *fighters.find(pos);
   if (fighter.type() == Const_pb::MAIN_ROLE) PageManager::viewPlayerInfo(game, *owner);
+  if (fighter.type() == Const_pb::MERCENARY) PageManager::viewMercenaryInfo(game, *owner, fighter.id());
 }

@@ -17,6 +17,7 @@
 #include "host/scene/ScrollView.h"
 #include "item/ItemManager.h"
 #include "mercenary/UserMercenaryManager.h"
+#include "mercenary/ViewMercenaryInfo.h"
 #include "player/ViewPlayerInfo.h"
 #include "ui/NodeHelper.h"
 
@@ -97,6 +98,8 @@ class EquipInfoPage final : public PiecePopup {
       showButtons(*piece());
     } else if (holder_ == Holder::viewedPlayer) {
       showViewed(game().use<ViewPlayerInfo>());
+    } else {
+      showViewed(game().use<ViewMercenaryInfo>());
     }
   }
 
