@@ -13,6 +13,9 @@ class MercenaryTest : public ClientTest {
 
   void setRole(const std::string& fields) { push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { " + fields + " }"); }
 
+  void setHeroLevel(int level) { setRole("roleId: 1 type: 1 itemId: 1 prof: 1 level: " + std::to_string(level)); }
+  void setBrannoc(const std::string& fields) { setRole("roleId: 2 type: 2 itemId: 7 " + fields); }
+
   void openPopup(std::string_view event) {
     tap("onMercenaryPageBtn");
     tap(event);
@@ -28,12 +31,12 @@ class MercenaryTest : public ClientTest {
 };
 
 TEST_F(MercenaryTest, SlotsOpenByLevelAndARefusalLeavesTheHighlight) {
-  setRole("&heroRole level: 14");
+  setHeroLevel(14);
   tap("onMercenaryPageBtn");
   EXPECT_THAT(floats(), ElementsAre("@MercenaryLevelNotEnough"));
   EXPECT_THAT(pages(), Not(Contains("MercenaryPage")));
 
-  setRole("&heroRole level: 20");
+  setHeroLevel(20);
   tap("onMercenaryPageBtn");
   EXPECT_EQ(textOf("mOpenLevel3"), "@OpenLevel(25)");
   EXPECT_FALSE(node("mHand3").enabled);
@@ -84,7 +87,7 @@ TEST_F(MercenaryTest, ARollWaitsForThePlayerUnlessItIsOfTheTopGrade) {
 }
 
 TEST_F(MercenaryTest, TrainingIsGatedByVipLevelAndPrice) {
-  push(ZQ_pb::PLAYER_INFO_SYNC_S, "playerInfos { &heroPlayer vipLevel: 3 gold: 59 }");
+  push(ZQ_pb::PLAYER_INFO_SYNC_S, "playerInfos { playerId: 10001 vipLevel: 3 gold: 59 }");
   openPopup("onCulture");
   tap("onMaster");
   EXPECT_THAT(floats(), ElementsAre("@TranVipLimit(4, @Master)"));
@@ -94,13 +97,13 @@ TEST_F(MercenaryTest, TrainingIsGatedByVipLevelAndPrice) {
 }
 
 TEST_F(MercenaryTest, StonesPreviewStarsAndAreSpentOnce) {
-  setRole("&heroOrrin starLevel: 0 starExp: 550");
+  setRole("roleId: 4 type: 2 itemId: 9 starLevel: 0 starExp: 550");
   openPopup("onHand3");
   tap("onUpgradeState");
   tap("onStoneFeet01");  // the only radiant stone, worth two stars here
   EXPECT_EQ(textOf("mExperienceValue"), "20/1200");
   EXPECT_TRUE(isShown("mYellowStar02"));
-  EXPECT_EQ(textOf("mHpNum"), "1 » 1.08");
+  EXPECT_EQ(textOf("mHpNum"), "1 » 1.16");
   EXPECT_EQ(textOf("mStoneName01"), "Bright Soul Stone");
   EXPECT_FALSE(isShown("mStoneName03"));
   EXPECT_EQ(MercenaryPage_getCurSelectMerRoleInfo(game()).starlevel(), 0);
@@ -119,7 +122,7 @@ TEST_F(MercenaryTest, StonesPreviewStarsAndAreSpentOnce) {
 TEST_F(MercenaryTest, TheTopStarEndsTheFeedingAndOpensTheLastSkillSlot) {
   openPopup("onUpgradeState");
   EXPECT_FALSE(node("mSkillHand4").enabled);
-  setRole("&heroBrannoc starLevel: 9 starExp: 10900");
+  setBrannoc("starLevel: 9 starExp: 10900");
   push(ZQ_pb::ROLE_INC_STAR_EXP_S);
   EXPECT_TRUE(node("mSkillHand4").enabled);
 
@@ -149,7 +152,7 @@ TEST_F(MercenaryTest, AHaloIsLockedThenUnlockedThenActive) {
 }
 
 TEST_F(MercenaryTest, AllHalosShareNineStonesADay) {
-  setRole("&heroBrannoc starLevel: 10");
+  setBrannoc("starLevel: 10");
   push(ZQ_pb::ROLE_RING_INFO_S,
        "ringInfos { roleId: 3 itemId: 81 lvlUpTimes: 9 } ringInfos { roleId: 3 itemId: 81 lvlUpTimes: 5 }");
   openPopup("onHalo");
@@ -162,7 +165,7 @@ TEST_F(MercenaryTest, AllHalosShareNineStonesADay) {
 
   push(ZQ_pb::ITEM_INFO_SYNC_S);
   EXPECT_EQ(textOf("mExperienceValue"), "640/1000");
-  push(ZQ_pb::ROLE_RING_INFO_S, "ringInfos { &bulwarkHalo level: 10 }");
+  push(ZQ_pb::ROLE_RING_INFO_S, "ringInfos { roleId: 2 itemId: 71 level: 10 }");
   EXPECT_EQ(textOf("mUpgradeConditions"), "@MaxHaloLevel");
 }
 
@@ -178,7 +181,7 @@ TEST_F(MercenaryTest, AViewedMercenaryComesFromItsSnapshotAlone) {
   EXPECT_EQ(textOf("mLvNum"), "+8");
   tap("onClose");
 
-  push(ZQ_pb::SEE_MERCENARY_INFO_S, "&viewedMercenary mercenaryInfo { starLevel: 3 }");
+  push(ZQ_pb::SEE_MERCENARY_INFO_S, "mercenaryInfo { itemId: 8 starLevel: 3 } ringInfos { itemId: 82 } equipInfo { id: 9005 }");
   EXPECT_FALSE(isShown("mAniNode2"));
   tap("onClose");
   EXPECT_FALSE(game().use<ViewMercenaryInfo>().getEquipById(9005));

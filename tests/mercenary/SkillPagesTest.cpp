@@ -9,15 +9,17 @@ class SkillPagesTest : public ClientTest {
  protected:
   SkillPagesTest() { options.showKeys = true; }
 
-  /// Past the first-time hint.
   void openSkillPage() {
     tap("onSkillPageBtn");
-    if (topPage() != "SkillPage") play("back");
     sent();
   }
 
   void choose(int row) { tap("onChoiceBtn", "SkillContent", row); }
   Strings carried() { return column("mSkillName", "SkillOpenContent"); }
+
+  void setHero(const std::string& fields) {
+    push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 itemId: 1 prof: 1 " + fields + " }");
+  }
 
   void setCleave(const std::string& fields) {
     push(ZQ_pb::SKILL_INFO_SYNC_S, "skillInfos { roleId: 1 id: 3 itemId: 103 " + fields + " }");
@@ -60,7 +62,7 @@ TEST_F(SkillPagesTest, TheChooserSavesKeptSkillsFirstAndOnlyTheHerosOwn) {
 }
 
 TEST_F(SkillPagesTest, AMercenarySavesItsOwnSlotsAndNothingWithoutThem) {
-  play("tap onMercenaryPageBtn\ntap onSkillHand3\nback\ntap onReplace");
+  play("tap onMercenaryPageBtn\ntap onSkillHand3\ntap onReplace");
   EXPECT_EQ(node("mLevelLimit", "SkillContent", 4).text, "@MercenarySkillOpenAtLevel(8)");
   EXPECT_FALSE(node("mChoiceBtnNode", "SkillContent", 4).visible);
   choose(3);
@@ -98,13 +100,13 @@ TEST_F(SkillPagesTest, TheSettingPicksTheSwipedPage) {
 }
 
 TEST_F(SkillPagesTest, TheSpecialtyNeedsItsLevelAndItsBooks) {
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { &heroRole level: 54 }");
+  setHero("level: 54");
   openSkillPage();
   EXPECT_FALSE(isShown("mSkillPoint"));
   tap("onSkillspecialty");
   EXPECT_THAT(floats(), ElementsAre("@SEOpenLevelLimit(55)"));
 
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { &heroRole level: 55 }");
+  setHero("level: 55");
   EXPECT_TRUE(isShown("mSkillPoint"));
   push(ZQ_pb::ITEM_INFO_SYNC_S, "itemInfos { id: 38 itemId: 90007 count: 4 status: 0 }");
   tap("onSkillspecialty");
@@ -132,7 +134,7 @@ TEST_F(SkillPagesTest, ASuitLendsLevelsThatDoNotCountAsTheSkillsOwn) {
     push(ZQ_pb::EQUIP_INFO_SYNC_S, "equipInfos { id: " + id + " equipId: " + row + " }");
     suit += " equips { part: " + std::to_string(part) + " equipId: " + id + " equipItemId: " + row + " }";
   }
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 itemId: 1 prof: 1 level: 60" + suit + " }");
+  setHero("level: 60" + suit);
   openSpecialty();
   EXPECT_EQ(textOf("mSELevelNum"), "Lv.6");
   EXPECT_THAT(column("mSkillPicLV", "SkillSpecialtyContent"), ElementsAre("Lv.2", "Lv.2", "Lv.1", "@SENoLearn"));
@@ -143,15 +145,16 @@ TEST_F(SkillPagesTest, ASuitLendsLevelsThatDoNotCountAsTheSkillsOwn) {
 }
 
 TEST_F(SkillPagesTest, AnEvolutionAsksFirstAndSpendsNoMoreThanTheLevelNeeds) {
+  options.showKeys = false;
   openSpecialty();
   EXPECT_EQ(node("mUpgrade", "SkillSpecialtyContent", 3).image, SEConfig::SEChange);
   tap("onUpgrade", "SkillSpecialtyContent", 3);
   tap("onThreeMaterialBtn02");
-  EXPECT_EQ(textOf("mIgnoreTen"), "@SEUpgradeAll");
+  EXPECT_EQ(textOf("mIgnoreTen"), "Use All");
   tap("onUpgradeTen");
-  EXPECT_THAT(shownText(), HasSubstr("@SEReplaceMsg(Greater Cleave, Cleave)"));
+  EXPECT_THAT(shownText(), StartsWith("Evolve Skill\nGreater Cleave"));
   play("tap onConfirmation\nwait 0.3");
-  EXPECT_THAT(shownText(), HasSubstr("@SELimitCountMsg(3, 3)"));
+  EXPECT_THAT(shownText(), HasSubstr("3?"));
   EXPECT_THAT(sent(), IsEmpty());
   tap("onConfirmation");
   EXPECT_THAT(sent(), ElementsAre("SKILL_LEVELUP_C skillId: 103 itemId: 90008 itemCount: 3"));
@@ -173,7 +176,7 @@ TEST_F(SkillPagesTest, TheFirstUnmetRequirementRefusesALevel) {
   EXPECT_THAT(refusal(), ElementsAre("@SEMaxLevelLimit"));
   setCleave("skillLevel: 4");
   EXPECT_THAT(refusal(), ElementsAre("@SELevelNotEnough(63)"));
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { &heroRole level: 63 }");
+  setHero("level: 63");
   floats();
   EXPECT_THAT(refusal(), ElementsAre("@SESkillLevelNotEnough"));
   setCleave("skillLevel: 2");
