@@ -181,7 +181,8 @@ TEST_F(MercenaryTest, AViewedMercenaryComesFromItsSnapshotAlone) {
   EXPECT_EQ(textOf("mLvNum"), "+8");
   tap("onClose");
 
-  push(ZQ_pb::SEE_MERCENARY_INFO_S, "mercenaryInfo { itemId: 8 starLevel: 3 } ringInfos { itemId: 82 } equipInfo { id: 9005 }");
+  push(ZQ_pb::SEE_MERCENARY_INFO_S,
+       "mercenaryInfo { itemId: 8 starLevel: 3 } ringInfos { itemId: 82 } equipInfo { id: 9005 }");
   EXPECT_FALSE(isShown("mAniNode2"));
   tap("onClose");
   EXPECT_FALSE(game().use<ViewMercenaryInfo>().getEquipById(9005));

@@ -57,7 +57,8 @@ TEST_F(SkillPagesTest, TheChooserSavesKeptSkillsFirstAndOnlyTheHerosOwn) {
   choose(4);
   EXPECT_TRUE(node("mMenu", "SkillContent", 3).enabled);
   tap("onPreservation");
-  EXPECT_THAT(sent(), ElementsAre("ROLE_CARRY_SKILL_C roleId: 1 skillId: 1 skillId: 6 skillId: 2 skillId: 0 skillBagId: 2"));
+  EXPECT_THAT(sent(),
+              ElementsAre("ROLE_CARRY_SKILL_C roleId: 1 skillId: 1 skillId: 6 skillId: 2 skillId: 0 skillBagId: 2"));
   EXPECT_EQ(topPage(), "SkillPage");
 }
 
