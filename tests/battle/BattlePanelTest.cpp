@@ -22,7 +22,7 @@ TEST_F(BattlePanelTest, TheStartUpStepsRunOnceForEachLogIn) {
   EXPECT_EQ(textOf("mTitle"), "While You Were Away");
   tap("onConfirmation");
   wait(2);
-  EXPECT_THAT(pages(), Not(Contains("OfflineAccountPage")));
+  EXPECT_THAT(pages(), ElementsAre("BattlePage", "GiftPage"));
   const Strings asked = sent();
   EXPECT_THAT(asked, Contains("ALLIANCE_ENTER_C").Times(1));
   EXPECT_THAT(asked, Contains("SHOP_C type: 1 itemId: \"\"").Times(1));
