@@ -5,6 +5,7 @@
 #include "config/ResManagerForScript.h"
 #include "config/Templates.h"
 #include "host/services/VaribleManager.h"
+#include "mercenary/ViewMercenaryInfoPage.h"
 #include "player/RoleManager.h"
 #include "player/TitleManager.h"
 #include "player/pages/ViewPlayerInfoPage.h"
@@ -41,6 +42,9 @@ void drawMercenary(View& row, const Entry& entry) {
   Game& game = row.game();
   row.setVisible("mMerNode", entry.has_roleitemid() || entry.has_mercenaryid());
   row.setImage("mMerPic", RoleManager::getIconById(game, static_cast<int>(entry.roleitemid())));
+  row.on("onMerHand", [&game, entry] {
+    if (entry.has_mercenaryid()) PageManager::viewMercenaryInfo(game, entry.playerid(), entry.mercenaryid());
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "player/UserInfo.h"
 #include "pvp/campwar/CampWarManager.h"
 #include "runtime/Page.h"
+#include "skill/ReplaceSkillPage.h"
 #include "skill/SkillManager.h"
 
 namespace {
@@ -20,6 +21,7 @@ class CampMainPage final : public Page {
   explicit CampMainPage(Game& game) : Page(game, "CampMainPage", {.layoutFile = "CampWarPage"}) {
     on("onEnterFightBtn", [this] { send(ZQ_pb::ENTER_BATTLEFIELD_C, Wait::no); });
     on("onRanking", &CampMainPage::onRanking);
+    on("onSkillHand", &CampMainPage::onSkillHand);
     on("onAutomatic", &CampMainPage::onAutomatic);
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_CAMP); });
     on("onReturnButton", [&game] { PageManager::changePage(game, "PVPActivityPage"); });
@@ -76,6 +78,11 @@ class CampMainPage final : public Page {
       }
       setImage(numbered("mSkillPic0", slot + 1), image);
     }
+  }
+
+  void onSkillHand() {
+    ReplaceSkillPage_setBagId(game(), SkillManager::kArenaBag);
+    PageManager::pushPage(game(), "ReplaceSkillPage");
   }
 
   /// The request carries no value: the server turns the switch over.

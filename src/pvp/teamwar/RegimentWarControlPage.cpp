@@ -9,7 +9,7 @@
 #include "protobuf/TeamBattle.pb.h"
 #include "pvp/teamwar/TeamWarData.h"
 #include "runtime/Page.h"
-#include "skill/SkillManager.h"
+#include "skill/SEManager.h"
 
 namespace {
 
@@ -20,12 +20,11 @@ constexpr int kSkillSlots = 4;
 std::string skillIcon(Game& game, int profession, int skillId) {
   if (!ConfigManager::getSkillCfg(game).contains(skillId)) return "";
   // A low id counts through the profession's specialties; any other is the skill's own.
-  int itemId = skillId;
-  for (const SkillOrderRow& specialty : ConfigManager::getSkillOperCfg(game)) {
-    if (specialty.profession == profession && specialty.id == skillId) itemId = specialty.skillItemId;
-  }
-  const auto& skills = game.use<SkillManager>();
-  return skills.getSkillInfoByItemIdEx(SkillManager::displayKey(itemId, skills.getSkillLevelByItemId(itemId))).icon;
+  const auto& specialty = game.use<SEManager>();
+  const auto order = specialty.getSECfgByProfession(profession);
+  const int itemId = skillId >= 1 && skillId <= std::ssize(order) ? order[skillId - 1].skillItemId : skillId;
+  const SkillEnhanceRow* skill = specialty.getSkillCfgInfoByItemId(itemId);
+  return skill ? skill->icon : "";
 }
 
 class RegimentWarControlPage final : public Page {
