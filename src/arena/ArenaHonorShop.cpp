@@ -2,21 +2,15 @@
 
 #include <algorithm>
 
-#include "config/ResManagerForScript.h"
 #include "dialogs/DecisionPage.h"
 #include "player/UserInfo.h"
 #include "protobuf/HonorShop.pb.h"
 #include "runtime/Page.h"
+#include "ui/GoodsShelf.h"
 #include "ui/ItemTip.h"
 #include "ui/NodeHelper.h"
 
 using namespace HonorShop_pb;
-
-namespace {
-
-constexpr size_t kGoodsPerRow = 3;
-
-}  // namespace
 
 ArenaHonorShop::ArenaHonorShop(Page& page, std::function<void()> onChange)
     : page_(page), onChange_(std::move(onChange)) {
@@ -50,30 +44,23 @@ void ArenaHonorShop::onReceiveExchangeBuyRet(const std::string& goodId) {
 
 void ArenaHonorShop::showGoods() {
   onChange_();
-  const size_t rows = (exchangeInfo_.size() + kGoodsPerRow - 1) / kGoodsPerRow;
-  page_.list("mExchangeContent").showRows("ArenaHonorShopContentItem", rows, [this](Row& row) { drawRow(row); });
+  std::vector<std::optional<Reward>> items;
+  for (const Good& good : exchangeInfo_) items.emplace_back(good.item);
+  showGoodsShelf(page_, {"mExchangeContent", "ArenaHonorShopContentItem", "ArenaHonorShopContent"}, std::move(items),
+                 [this, goods = exchangeInfo_](View& cell, size_t index, const ResInfoScript& resource) {
+                   drawGood(cell, goods.at(index), resource);
+                 });
 }
 
-void ArenaHonorShop::drawRow(Row& row) {
-  for (size_t slot = 0; slot < kGoodsPerRow; ++slot) {
-    const std::string holder = numbered("mPosition", static_cast<int>(slot) + 1);
-    row.removeEmbedded(holder);
-    const size_t index = row.index() * kGoodsPerRow + slot;
-    if (index >= exchangeInfo_.size()) continue;
-    const Good& good = exchangeInfo_[index];
-    const auto resource = ResManagerForScript::getResInfoByTypeAndId(page_.game(), good.item);
-    if (!resource) continue;
-
-    View& cell = row.embed(holder, "ArenaHonorShopContent");
-    cell.setText(
-        {{"mHonorShopName", resource->name}, {"mHonorShopNum", std::to_string(good.costHonor) + cell.text("@Honor")}});
-    cell.setImage("mHonorShopPic", resource->icon);
-    NodeHelper::setMenuItemQuality(cell, "mHonorShopHand", resource->quality);
-    cell.on("onbuy", [this, id = good.id] { buy(id); });
-    cell.on("onHonorShopHand", [&cell, item = good.item] {
-      GameUtil::showTip(cell, "mHonorShopHand", item, GameUtil::offerTip(cell.game(), item));
-    });
-  }
+void ArenaHonorShop::drawGood(View& cell, const Good& good, const ResInfoScript& resource) {
+  cell.setText(
+      {{"mHonorShopName", resource.name}, {"mHonorShopNum", std::to_string(good.costHonor) + cell.text("@Honor")}});
+  cell.setImage("mHonorShopPic", resource.icon);
+  NodeHelper::setMenuItemQuality(cell, "mHonorShopHand", resource.quality);
+  cell.on("onbuy", [this, id = good.id] { buy(id); });
+  cell.on("onHonorShopHand", [&cell, item = good.item] {
+    GameUtil::showTip(cell, "mHonorShopHand", item, GameUtil::offerTip(cell.game(), item));
+  });
 }
 
 void ArenaHonorShop::buy(const std::string& goodId) {

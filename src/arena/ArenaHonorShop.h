@@ -8,7 +8,8 @@
 #include "config/Reward.h"
 
 class Page;
-class Row;
+class View;
+struct ResInfoScript;
 namespace HonorShop_pb {
 class ZQHonorShopListRet;
 }
@@ -30,7 +31,7 @@ class ArenaHonorShop {
   void onReceiveExchangeInfo(const HonorShop_pb::ZQHonorShopListRet& reply);
   void onReceiveExchangeBuyRet(const std::string& goodId);
   void showGoods();
-  void drawRow(Row& row);
+  void drawGood(View& cell, const Good& good, const ResInfoScript& resource);
   void buy(const std::string& goodId);
   void refreshExchange();
   /// Tells the player when it isn't.
