@@ -18,6 +18,7 @@
 #include "mercenary/UserMercenaryManager.h"
 #include "player/RoleManager.h"
 #include "player/RoleRecord.h"
+#include "player/RoleSheet.h"
 #include "player/UserInfo.h"
 #include "protobuf/RoleOpr.pb.h"
 #include "runtime/Page.h"
@@ -146,7 +147,7 @@ class MercenaryPage final : public Page {
   void showInfo() {
     if (!selected_.has_roleid()) return;
     setImage("mMervenaryPic", GameConfig::MercenaryBackgroundPic(roleItemId()));
-    MercenarySheet::showVitals(*this, selected_);
+    setText("mLV", MercenarySheet::levelText(selected_));
     setText({{"mName", text("@MercenaryLvName", selected_.level(), RoleManager::getOccupationById(game(), roleItemId()),
                             MercenarySheet::professionText(game(), roleItemId()))},
              {"mFightingNum", text("@FightingNum", selected_.fight())}});
@@ -157,7 +158,7 @@ class MercenaryPage final : public Page {
     if (!selected_.has_roleid()) return;
     const auto attribute = [this](int attrId) { return RoleRecord::attribute(selected_, attrId); };
     const bool isFighting = selected_.status() == Const_pb::FIGHTING;
-    MercenarySheet::showAttributes(*this, selected_);
+    showRoleAttributes(*this, selected_);
     setText({{"mDamageNum", fmt::format("{}~{}", attribute(Const_pb::MINDMG), attribute(Const_pb::MAXDMG))},
              {"mPhysicsResistanceNum", attribute(Const_pb::PHYDEF)},
              {"mJointBattleLabel", common::htmlTemplate(game(), isFighting ? kRestTemplate : kFightTemplate)}});

@@ -4,7 +4,6 @@
 #include "config/Templates.h"
 #include "mercenary/MercenaryHaloManager.h"
 #include "mercenary/MercenaryKind.h"
-#include "player/RoleRecord.h"
 #include "ui/NodeHelper.h"
 
 namespace {
@@ -12,19 +11,6 @@ namespace {
 // Each is the warrior's template; the hunter's and the mage's follow it.
 constexpr int kProfessionTemplate = 11;
 constexpr int kMainAttributeTemplate = 17;
-
-constexpr NodeValue<int> kAttributeLabels[] = {
-    {"mStrengthNum", Const_pb::STRENGHT},
-    {"mDexterityNum", Const_pb::AGILITY},
-    {"mIntelligenceNum", Const_pb::INTELLECT},
-    {"mStaminaNum", Const_pb::STAMINA},
-    {"mArmorNum", Const_pb::ARMOR},
-    {"mCreateRoleNum", Const_pb::MAGDEF},
-    {"mCritRatingNum", Const_pb::CRITICAL},
-    {"mHitRatingNum", Const_pb::HIT},
-    {"mDodgeNum", Const_pb::DODGE},
-    {"mTenacityNum", Const_pb::RESILIENCE},
-};
 
 std::string templateOfKind(Game& game, int warriorTemplate, int64_t roleItemId) {
   const bool known = roleItemId >= MercenaryKind::kWarrior && roleItemId <= MercenaryKind::kMage;
@@ -50,16 +36,6 @@ void showStars(View& view, int64_t starLevel) {
   for (int star = 1; star <= GameConfig::MercenaryMaxStar; ++star) {
     view.setVisible(numbered("mYellowStar", star, 2), star <= starLevel);
   }
-}
-
-void showVitals(View& view, const Player_pb::RoleInfo& mercenary) {
-  view.setText({{"mHpNum", RoleRecord::attribute(mercenary, Const_pb::HP)},
-                {"mMpNum", RoleRecord::attribute(mercenary, Const_pb::MP)},
-                {"mLV", levelText(mercenary)}});
-}
-
-void showAttributes(View& view, const Player_pb::RoleInfo& mercenary) {
-  for (const auto& [label, attrId] : kAttributeLabels) view.setText(label, RoleRecord::attribute(mercenary, attrId));
 }
 
 void showHalos(View& view, const Player_pb::RoleInfo& mercenary, const HaloNodes& nodes,

@@ -1,4 +1,4 @@
-// What several pages draw of a mercenary, the player's own or another's: stars, attributes and halos.
+// What several pages draw of a mercenary, the player's own or another's: its kind, stars and halos.
 #pragma once
 
 #include <array>
@@ -41,10 +41,6 @@ std::string mainAttributeText(Game& game, int64_t roleItemId);
 /// "LV.60"
 std::string levelText(const Player_pb::RoleInfo& mercenary);
 void showStars(View& view, int64_t starLevel);
-/// "mHpNum", "mMpNum" and "mLV".
-void showVitals(View& view, const Player_pb::RoleInfo& mercenary);
-/// All but the damage and the physical defence, in which the pages differ.
-void showAttributes(View& view, const Player_pb::RoleInfo& mercenary);
 /// A halo glows if the mercenary has the stars for it and `isActive` says so.
 void showHalos(View& view, const Player_pb::RoleInfo& mercenary, const HaloNodes& nodes,
                const std::function<bool(int ringId)>& isActive);

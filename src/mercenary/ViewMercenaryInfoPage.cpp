@@ -4,7 +4,7 @@
 #include "equip/pages/EquipInfoPage.h"
 #include "mercenary/MercenarySheet.h"
 #include "mercenary/ViewMercenaryInfo.h"
-#include "player/RoleManager.h"
+#include "player/RoleSheet.h"
 #include "player/UserInfo.h"
 #include "runtime/Page.h"
 #include "ui/GameUtil.h"
@@ -37,22 +37,12 @@ class ViewMercenaryInfoPage final : public Page {
 
   void refreshPage() {
     const Player_pb::RoleInfo& mercenary = viewed().getRoleInfo();
-    showInfo(mercenary);
-    MercenarySheet::showAttributes(*this, mercenary);
-    setText("mDamageNum", viewed().getDamageString());
+    showRoleSheet(*this, mercenary);
+    setText("mMercenaryName", MercenarySheet::levelText(mercenary) + " " + mercenary.name());
+    setImage("mMercenaryPic", GameConfig::MercenaryBackgroundPic(static_cast<int>(mercenary.itemid())));
     showEquipment();
     MercenarySheet::showStars(*this, viewed().getStarLevel());
     MercenarySheet::showHalos(*this, mercenary, {}, [this](int ringId) { return viewed().checkRingActive(ringId); });
-  }
-
-  void showInfo(const Player_pb::RoleInfo& mercenary) {
-    const auto roleItemId = static_cast<int>(mercenary.itemid());
-    MercenarySheet::showVitals(*this, mercenary);
-    setText({{"mMercenaryName", MercenarySheet::levelText(mercenary) + " " + mercenary.name()},
-             {"mFightingCapacityNum", mercenary.fight()},
-             {"mOccupationName", mercenary.has_prof() ? viewed().getProfessionName() : ""}});
-    setImage({{"mOccupation", RoleManager::getOccupationIconById(game(), roleItemId)},
-              {"mMercenaryPic", GameConfig::MercenaryBackgroundPic(roleItemId)}});
   }
 
   void showEquipment() {

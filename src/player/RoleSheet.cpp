@@ -29,6 +29,10 @@ void showRoleSheet(View& view, const Player_pb::RoleInfo& role) {
                 {"mFightingCapacityNum", role.fight()},
                 {"mOccupationName", role.prof() != 0 ? RoleRecord::professionName(view.game(), role) : ""},
                 {"mDamageNum", RoleRecord::damageString(role)}});
-  for (const auto& [label, attrId] : kAttributeLabels) view.setText(label, RoleRecord::attribute(role, attrId));
+  showRoleAttributes(view, role);
   view.setImage("mOccupation", RoleManager::getOccupationIconById(view.game(), static_cast<int>(role.itemid())));
+}
+
+void showRoleAttributes(View& view, const Player_pb::RoleInfo& role) {
+  for (const auto& [label, attrId] : kAttributeLabels) view.setText(label, RoleRecord::attribute(role, attrId));
 }

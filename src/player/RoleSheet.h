@@ -1,4 +1,4 @@
-// A hero's figures beside the paper doll, the player's own or another's.
+// A hero's or a mercenary's figures beside the paper doll, the player's own or another's.
 #pragma once
 
 class View;
@@ -9,3 +9,5 @@ class RoleInfo;
 /// Level, fight value, profession and attributes, in the labels of the layout template `heroStats` and its page.
 /// The name is left to the page.
 void showRoleSheet(View& view, const Player_pb::RoleInfo& role);
+/// Only the attributes that are one number each.
+void showRoleAttributes(View& view, const Player_pb::RoleInfo& role);
