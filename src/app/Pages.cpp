@@ -18,6 +18,7 @@
 #include "reward/ResourcePages.h"
 #include "shop/MarketPage.h"
 #include "skill/SkillPages.h"
+#include "tasksystem/TaskSystemPages.h"
 
 void addAllPages(PageCatalogue& pages) {
   // One line a feature.
@@ -30,6 +31,7 @@ void addAllPages(PageCatalogue& pages) {
   addShopPages(pages);
   addRechargePages(pages);
   addResourcePages(pages);
+  addTaskSystemPages(pages);
   addArenaPages(pages);
   addPvpPages(pages);
   addBattlePages(pages);

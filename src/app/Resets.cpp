@@ -31,11 +31,13 @@
 #include "pvp/teamwar/TeamWarData.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "reward/GoodsViewPage.h"
+#include "reward/GrantRecords.h"
 #include "runtime/Game.h"
 #include "shop/MarketInfo.h"
 #include "skill/SEManager.h"
 #include "skill/SkillManager.h"
 #include "skill/SkillPages.h"
+#include "tasksystem/TaskData.h"
 
 namespace {
 
@@ -83,6 +85,8 @@ constexpr ResetStep kFurtherResets[] = {
     {"CampWarManager::reset", callReset<CampWarManager>},
     {"WorldBossManager::reset", callReset<WorldBossManager>},
     {"CDKeyPage_reset", CDKeyPage_reset},
+    {"GrantRecords", toStartValues<GrantRecords>},
+    {"TaskSystemData::reset", callReset<TaskSystemData>},
     {"GoodsViewPage", toStartValues<GoodsViewPage>},
     {"GlobalData", toStartValues<GlobalData>},
     {"WaitingMapStatistics", toStartValues<WaitingMapStatistics>},

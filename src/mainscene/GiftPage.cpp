@@ -5,6 +5,7 @@
 #include "config/GameConfig.h"
 #include "config/ShopTables.h"
 #include "dialogs/HelpPage.h"
+#include "host/services/GameMaths.h"
 #include "mainscene/GiftList.h"
 #include "mainscene/MainScenePages.h"
 #include "player/UserInfo.h"
@@ -17,6 +18,7 @@ using Mission = Mission_pb::ZQMissionInfo;
 constexpr const char* activityTimeIntervalKey = "ActivityTimeIntervalKey";
 constexpr int activityTimeInterval = 3;
 constexpr int kActivityWithoutBanner = 19;
+constexpr int kRewardLineWidth = 15;
 constexpr int kGiftListType = 0;
 
 bool countsDays(const GiftRow& gift) { return gift.type == 3 || gift.type == 4; }
@@ -81,8 +83,9 @@ class GiftPage final : public Page {
     const GiftRow* found = ConfigManager::getGiftConfig(game()).lookup(entry.id());
     const GiftRow gift = found ? *found : GiftRow{};
     const std::string day = countsDays(gift) && entry.day() != 0 ? text("@MissionDay", entry.day()) : "";
+    const std::string rewards = giftRewardText(game(), gift, game().use<UserInfo>().prof());
     row.setText({{"mGiftName", gift.name + day},
-                 {"mRewardTex", giftRewardText(game(), gift, game().use<UserInfo>().prof())},
+                 {"mRewardTex", GameMaths::stringAutoReturnForScript(rewards, kRewardLineWidth)},
                  {"mNotReached", text("@MissionNotDone")}});
     row.setImage("mRewardPic", gift.icon.empty() ? GameConfig::Image::DefaultGift : gift.icon);
     row.setVisible({{"mRewardBtnNode", entry.tag()}, {"mNotReached", !entry.tag()}});

@@ -11,6 +11,7 @@
 #include "player/UserInfo.h"
 #include "player/pages/ViewPlayerInfoPage.h"
 #include "protobuf/ProfRank.pb.h"
+#include "protobuf/SysProtocol.pb.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -32,6 +33,9 @@ class ProfessionRankingPage final : public Page {
     on("onMaster", [this] { selectTab(MASTER); });
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_FIGHT_NUM); });
     on(ZQ_pb::PROF_RANK_LIST_S, &ProfessionRankingPage::fileReply);
+    on(ZQ_pb::ERROR_CODE, [this](const SysProtocol_pb::ZQErrorCode& refusal) {
+      if (refusal.zqcode() == ZQ_pb::PROF_RANK_LIST_C && !asked_.empty()) asked_.pop_front();
+    });
   }
 
   void reset() {

@@ -3,12 +3,15 @@
 #include "config/ResManagerForScript.h"
 #include "config/TableLoader.h"
 #include "host/services/CallLog.h"
+#include "host/services/GameMaths.h"
 #include "host/services/Platform.h"
 #include "reward/ResourcePages.h"
 #include "runtime/Page.h"
 #include "ui/NodeHelper.h"
 
 namespace {
+
+constexpr int kDescriptionWidth = 19;
 
 /// What a store that the game is installed from allows.
 struct PlatformRole {
@@ -26,7 +29,7 @@ void drawGoods(Row& row, const GoodsViewEntry& goods) {
   row.setText({{"mPropName", goods.name},
                {"mNumber", goods.count},
                {"mPropTag", goods.typeName},
-               {"mPropExplain", goods.describe}});
+               {"mPropExplain", GameMaths::stringAutoReturnForScript(goods.describe, kDescriptionWidth)}});
   NodeHelper::setQualityFrames(row, {{"mFrameBack", goods.quality}});
   NodeHelper::setQualityBMFontLabels(row, {{"mPropName", goods.quality}});
   row.on("onFrameButton", [&game = row.game(), type = goods.type, id = goods.id] {

@@ -1,0 +1,11 @@
+// The task page and the popups that only it opens. The blackboard key "TaskSystemPageTab" chooses its first tab.
+#pragma once
+
+class PageCatalogue;
+
+/// The refresh command on which "PackPreviewPage" shows the display records of `GrantRecords`.
+inline constexpr const char* kPackPreviewFromRecords = "2";
+
+void addTaskSystemPages(PageCatalogue& pages);
+
+void addTaskSystemPage(PageCatalogue& pages);
