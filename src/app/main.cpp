@@ -53,10 +53,10 @@ HostOptions hostOptions(const Arguments& arguments) {
   }
   // A script repeats exactly and leaves nothing behind.
   options.seed = arguments.seed.value_or(arguments.script ? options.seed : std::random_device()());
-  if (!arguments.script) {
-    options.storageFile = UserDefault::defaultFile();
-    options.settings.try_emplace("StartupSteps", "1");
-  }
+  if (!arguments.script) options.storageFile = UserDefault::defaultFile();
+  // The sample's offline report and gifts would pop up in the middle of every script that is about something else.
+  const bool scriptsTheSample = arguments.script && options.server.empty() && !options.noSample;
+  if (!scriptsTheSample) options.settings.try_emplace("StartupSteps", "1");
   return options;
 }
 
