@@ -37,6 +37,8 @@ std::vector<PacketRoute> allRoutes() {
       {NEW_MSG_SYNC_S, "ZQNewMsgHandler", onReceiveNewLeaveMessage},
       {ERROR_CODE, "ZQErrorCodeHandler", onReceiveErrorCode},
       {MISSION_LIST_S, "ZQMissionListHandler", onReceiveGiftPackage},
+      {ALLIANCE_ENTER_S, "ZQAllianceEnterHandler", onReceiveAlliancePersonalInfo},
+      {ALLIANCE_CREATE_S, "ZQAllianceCreateHandler", onReceiveAllianceInfo},
       {EQUIP_SYNC_FINISH_S, "ZQEquipSyncFinish", onEquipSyncFinish},
       {EQUIP_INFO_SYNC_S, "ZQSyncEquipInfoHandler", onRecieveSyncEquip},
       {ITEM_INFO_SYNC_S, "ZQSyncItemInfoHandler", onRecieveSyncItem},

@@ -12,6 +12,7 @@
 #include "chat/VoiceChatManager.h"
 #include "equip/UserEquipManager.h"
 #include "equip/pages/MeltPage.h"
+#include "guild/GuildDataManager.h"
 #include "host/Diagnostics.h"
 #include "item/GemCompoundManager.h"
 #include "item/bag/PackagePage.h"
@@ -51,6 +52,8 @@ void toStartValues(Game& game) {
   game.use<Store>() = Store();
 }
 
+void resetGuild(Game& game) { game.use<GuildDataManager>().resetTwoPage(); }
+
 void resetHalos(Game& game) { game.use<MercenaryHaloManager>().resetData(); }
 
 void resetSpecialty(Game& game) { game.use<SEManager>().ResetData(); }
@@ -64,6 +67,7 @@ constexpr ResetStep kFullReset[] = {
     {"ChatList_Reset", ChatList_Reset},
     {"LeaveMessagePage_reset", LeaveMessagePage_reset},
     {"LeaveMessageDetailPage_reset", LeaveMessageDetailPage_reset},
+    {"GuildDataManager::resetTwoPage", resetGuild},
     {"ResetGiftPage", ResetGiftPage},
     {"RESETINFO_MARKET", RESETINFO_MARKET},
     {"RESETINFO_MAILS", RESETINFO_MAILS},

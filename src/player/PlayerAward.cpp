@@ -1,6 +1,7 @@
 #include "player/PlayerAward.h"
 
 #include "dialogs/MessageFlow.h"
+#include "guild/GuildData.h"
 #include "mainscene/ExpBar.h"
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
@@ -19,6 +20,10 @@ void takeRewards(Game& game, const Reward_pb::RewardInfo& rewards) {
   if (rewards.has_bossfighttimes()) {
     user.mutableStateInfo().set_bossfighttimes(rewards.bossfighttimes());
     PageManager::refreshPage(game, "MapPage");
+  }
+  auto& guild = game.use<GuildData>();
+  if (rewards.has_contribution() && guild.me().has_contribution()) {
+    guild.MyAllianceInfo.mutable_myinfo()->set_contribution(rewards.contribution());
   }
   if (rewards.has_exp()) {
     user.syncRoleInfo();
