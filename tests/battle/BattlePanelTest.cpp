@@ -47,6 +47,12 @@ TEST_F(BattlePanelTest, AFastFightIsPricedBoughtAndReported) {
   EXPECT_EQ(game().use<UserInfo>().stateInfo().fastfightbuytimes(), 2);
 }
 
+TEST_F(BattlePanelTest, AReportReplacesTheOneThatIsStillOpen) {
+  push(ZQ_pb::BATTLE_FAST_FIGHT_S, "result { mapId: 1 useTime: 60 winTimes: 3 }");
+  push(ZQ_pb::BATTLE_FAST_FIGHT_S, "result { mapId: 1 useTime: 60 winTimes: 7 }");
+  EXPECT_THAT(lines("OfflineAccountPage", "mContent"), ElementsAre(HasSubstr("7 won"), "No equipment dropped."));
+}
+
 TEST_F(BattlePanelTest, WithoutDiamondsOnlyANewcomerIsOfferedTheGifts) {
   play("push PLAYER_CONSUME_S attrInfo { gold: 2 }\npush STATE_INFO_SYNC_S passMapId: 1\ntap onFastBattle");
   EXPECT_THAT(shownText(), HasSubstr("gifts"));

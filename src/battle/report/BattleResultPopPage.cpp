@@ -3,18 +3,16 @@
 #include "battle/playback/BattleDropLines.h"
 #include "battle/playback/BattleFighters.h"
 #include "battle/playback/BattleLines.h"
-#include "battle/report/BattleReportList.h"
+#include "battle/report/BattleReportPage.h"
 #include "config/GameConfig.h"
 #include "host/Log.h"
 #include "host/scene/ScrollView.h"
-#include "runtime/Page.h"
 
 namespace {
 
 constexpr float kBoxWidth = 600;
 constexpr float kBoxPadding = 10;
-constexpr BattleReportList kList{
-    .lineWidth = kBoxWidth, .gap = GameConfig::BattleResultGap, .left = 20, .bottom = GameConfig::BattleResultGap};
+constexpr float kGap = GameConfig::BattleResultGap;
 
 struct KeptResult {
   Battle_pb::BattleInfo fight;
@@ -41,18 +39,20 @@ BattleLines reportOf(Game& game, const KeptResult& result) {
   return report;
 }
 
-class BattleResultPopPage final : public Page {
+class BattleResultPopPage final : public BattleReportPage {
  public:
-  explicit BattleResultPopPage(Game& game) : Page(game, "BattleResultPopPage", {.layoutFile = "SystemMessageBox01"}) {
+  explicit BattleResultPopPage(Game& game)
+      : BattleReportPage(game, "BattleResultPopPage", "SystemMessageBox01",
+                         {.lineWidth = kBoxWidth, .gap = kGap, .left = 20, .bottom = kGap}) {
     on("onConfirmation", &BattleResultPopPage::dismiss);
     on("onClose", &BattleResultPopPage::dismiss);
     onAnimationDone("fadeOut", &BattleResultPopPage::dismiss);
   }
 
  private:
-  void onEnter() override {
+  void showReport() override {
     runAnimation("fadeOut");
-    fitBoxTo(kList.show(*this, reportOf(game(), game().use<KeptResult>())));
+    fitBoxTo(showLines(reportOf(game(), game().use<KeptResult>())));
   }
 
   // The box grows with its text, about its middle.

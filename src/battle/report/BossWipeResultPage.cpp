@@ -2,16 +2,13 @@
 
 #include "battle/playback/BattleDropLines.h"
 #include "battle/playback/BattleLines.h"
-#include "battle/report/BattleReportList.h"
+#include "battle/report/BattleReportPage.h"
 #include "config/GameConfig.h"
 #include "config/StageTables.h"
 #include "host/Log.h"
 #include "protobuf/Battle.pb.h"
-#include "runtime/Page.h"
 
 namespace {
-
-constexpr BattleReportList kList{.lineWidth = 460, .gap = GameConfig::bossWipeSlotWidth};
 
 struct KeptSweep {
   Battle_pb::ZQBossWipeRet BossWipeMsg;
@@ -31,20 +28,22 @@ BattleLines reportOf(Game& game, const Battle_pb::ZQBossWipeRet& sweep) {
   return report;
 }
 
-class BossWipeResultPage final : public Page {
+class BossWipeResultPage final : public BattleReportPage {
  public:
-  explicit BossWipeResultPage(Game& game) : Page(game, "BossWipeResultPage", {.layoutFile = "MapBossWipeResultPopUp"}) {
+  explicit BossWipeResultPage(Game& game)
+      : BattleReportPage(game, "BossWipeResultPage", "MapBossWipeResultPopUp",
+                         {.lineWidth = 460, .gap = GameConfig::bossWipeSlotWidth}) {
     on("onConfirmation", &BossWipeResultPage::close);
     on("onClose", &BossWipeResultPage::close);
   }
 
  private:
-  void onEnter() override {
+  void showReport() override {
     const auto& sweep = game().use<KeptSweep>().BossWipeMsg;
     if (!sweep.has_award()) return logInfo("Error in award , is nil");
     const MapRow* map = ConfigManager::getMapCfg(game()).lookup(static_cast<int>(sweep.mapid()));
     setText("mTitle", text("@MapBossWipeResultTitle", map ? map->name : ""));
-    kList.show(*this, reportOf(game(), sweep));
+    showLines(reportOf(game(), sweep));
   }
 };
 

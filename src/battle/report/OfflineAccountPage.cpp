@@ -3,15 +3,12 @@
 #include "battle/BattleDataHelper.h"
 #include "battle/playback/BattleDropLines.h"
 #include "battle/playback/BattleLines.h"
-#include "battle/report/BattleReportList.h"
+#include "battle/report/BattleReportPage.h"
 #include "config/GameConfig.h"
 #include "config/StageTables.h"
 #include "host/Log.h"
-#include "runtime/Page.h"
 
 namespace {
-
-constexpr BattleReportList kList{.lineWidth = 530, .gap = GameConfig::OfflineSlotWidth};
 
 const Battle_pb::OfflineResult* latestResult(const BattleDataHelper& store) {
   if (store.isOfflineFightReport) return store.BattleOfflineStatics ? &store.BattleOfflineStatics->result() : nullptr;
@@ -34,15 +31,16 @@ void addSummary(BattleLines& report, const Battle_pb::OfflineResult& result) {
   }
 }
 
-class OfflineAccountPage final : public Page {
+class OfflineAccountPage final : public BattleReportPage {
  public:
   explicit OfflineAccountPage(Game& game)
-      : Page(game, "OfflineAccountPage", {.layoutFile = "OfflineBattleAccountPopUp"}) {
+      : BattleReportPage(game, "OfflineAccountPage", "OfflineBattleAccountPopUp",
+                         {.lineWidth = 530, .gap = GameConfig::OfflineSlotWidth}) {
     on("onConfirmation", &OfflineAccountPage::close);
   }
 
  private:
-  void onEnter() override {
+  void showReport() override {
     const auto& store = game().use<BattleDataHelper>();
     setText("mTitle", text(store.isOfflineFightReport ? "@OfflineBattleReportTitle" : "@FastBattleReportTitle"));
     const Battle_pb::OfflineResult* result = latestResult(store);
@@ -55,7 +53,7 @@ class OfflineAccountPage final : public Page {
     BattleDropLines::addEquipCounts(report, drop);
     BattleDropLines::addTreasures(report, drop);
     if (drop.equip().empty() && drop.treasure().empty()) report.add("NoEquipInfo");
-    kList.show(*this, report);
+    showLines(report);
   }
 };
 
