@@ -1,12 +1,12 @@
 #include "battle/idle/BattleFightHelper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/BattleDataHelper.h"
 #include "battle/BattleMainPageHelper.h"
 #include "battle/idle/BattleFightSceneHelper.h"
 #include "battle/idle/BattleOutcome.h"
-#include "battle/playback/BattleActionLines.h"
 #include "battle/playback/BattleDropLines.h"
 #include "battle/playback/BattleLines.h"
 #include "runtime/View.h"
@@ -117,9 +117,7 @@ void BattleFightHelper::doFight(double dt) {
   if (!clock_.tick(dt)) return;
   const auto action = clock_.takeAction();
   if (!action) return EnterState(FightState::FightEnd);
-  BattleLines lines(game_);
-  AddActionIntoBattleLog(lines, scene_.FightChar, *action);
-  log_.append(lines);
+  log_.appendAction(scene_.FightChar, *action);
   scene_.onShowActionEffect(*action);
 }
 
@@ -191,7 +189,7 @@ void BattleFightHelper::showResultDirectly(bool welcome) {
 }
 
 void BattleFightHelper::resetData() {
-  log_.clear();
+  log_.InitFightLogScrollView();
   scene_.FightChar.clear();
   clock_.breakOff();
   coldTime_.restart();

@@ -1,6 +1,7 @@
 #include "battle/playback/BattleLogView.h"
 
 #include "battle/BattleState.h"
+#include "battle/playback/BattleActionLines.h"
 #include "battle/playback/BattleLines.h"
 #include "config/GameConfig.h"
 #include "host/scene/HostHTMLLabel.h"
@@ -31,6 +32,12 @@ void BattleLogView::append(const BattleLines& lines) {
   for (const std::string& line : lines.lines()) AddCotentIntoSVByString(line);
 }
 
+void BattleLogView::appendAction(const BattleFighters& fighters, const BattleAction& action) {
+  BattleLines lines(page_.game());
+  AddActionIntoBattleLog(lines, fighters, action);
+  append(lines);
+}
+
 void BattleLogView::AddEmptyLineCotentIntoSV() {
   AddCotentIntoSVByString(common::htmlTemplate(page_.game(), kEmptyLineTemplate));
 }
@@ -53,7 +60,7 @@ void BattleLogView::removeLabels() {
   for (Line& line : wordList) line.label.reset();
 }
 
-void BattleLogView::clear() {
+void BattleLogView::InitFightLogScrollView() {
   removeLabels();
   wordList.clear();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/playback/BattleFighters.h"
 #include "host/scene/Node.h"
 
 class BattleLines;
@@ -25,6 +26,7 @@ class BattleLogView {
   // Makes one label, for the new line; the others only move.
   void AddCotentIntoSVByString(std::string text);
   void append(const BattleLines& lines);
+  void appendAction(const BattleFighters& fighters, const BattleAction& action);
   void AddEmptyLineCotentIntoSV();
   // Rewrites the last line where it stands, as a countdown does; appends to an empty log.
   void RefreshOrInsertLastCotent(std::string text);
@@ -33,7 +35,8 @@ class BattleLogView {
 
   // The lines stay, and the next append shows them again.
   void removeLabels();
-  void clear();
+  // Starts an empty log.
+  void InitFightLogScrollView();
 
   // A second way to fill the view, which leaves the lines alone: ready labels in a ring of 100, the newest on top.
   void AddCotentIntoScrollView(std::shared_ptr<HostHTMLLabel> label);

@@ -1,7 +1,5 @@
 #include "battle/replay/ViewBattleSceneHelper.h"
 
-#include "battle/playback/BattleActionLines.h"
-#include "battle/playback/BattleLines.h"
 #include "runtime/View.h"
 
 ViewBattleSceneHelper::ViewBattleSceneHelper(View& page)
@@ -11,7 +9,7 @@ void ViewBattleSceneHelper::EnterState(ViewFightState state) {
   fightState = state;
   switch (state) {
     case ViewFightState::BeforeFightStart:
-      log_.clear();
+      log_.InitFightLogScrollView();
       return scene_.initSceneNode();
     case ViewFightState::Fighting:
       return clock_.load(battleInfo);
@@ -41,10 +39,7 @@ void ViewBattleSceneHelper::doFight(double dt) {
   if (!action) return EnterState(ViewFightState::FightEnd);
   scene_.showKillLog(*action);
   scene_.onShowActionEffect(*action);
-  if (!page_.has("mLogScrollView")) return;
-  BattleLines lines(page_.game());
-  AddActionIntoBattleLog(lines, scene_.FightChar, *action);
-  log_.append(lines);
+  if (page_.has("mLogScrollView")) log_.appendAction(scene_.FightChar, *action);
 }
 
 void ViewBattleSceneHelper::doFightEnd() {
