@@ -174,6 +174,13 @@ TEST_F(IdleFightTest, TheSamePlayersLogInEndsTheFightWithAWelcome) {
   BattleFightHelper_reloginPlayerUnchange(game());
   wait(0.1);
   EXPECT_THAT(lines(), ElementsAre(HasSubstr("You meet"), HasSubstr("for 1."), "Victory!", "Welcome back!"));
+
+  wait(1.1);
+  ASSERT_THAT(lastLine(), StartsWith("Searching"));
+  Node& log = page().node<ScrollView>("mBattleContent").container();
+  const int last = static_cast<int>(log.children().size());
+  EXPECT_LE(log.getChildByTag(last)->contentSize().height, log.getChildByTag(last - 1)->position().y)
+      << "an empty line has room for the countdown that takes it over";
 }
 
 TEST_F(IdleFightTest, TheSampleFightsLoopQuietlyAndLeaveNothingToTheNextPlayer) {
