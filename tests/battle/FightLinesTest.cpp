@@ -75,10 +75,11 @@ TEST_F(FightLinesTest, DropsComeInOrderAndUnknownOnesAreLeftOut) {
       item { itemType: 30000 itemId: 60003 itemCount: 4 }
       detailEquip { itemId: 600013 count: 1 sellCoin: 80 }
       equip { quality: 2 count: 5 sellCoin: 40 } equip { quality: 6 count: 1 })"));
-  EXPECT_THAT(plain(written), ElementsAre("Found green equipment x5", "Sold at once for 40 coins",
-                                          StartsWith("Found LV60 "), "Sold at once for 80 coins", "Found Godly Stone*4",
-                                          StartsWith("Opened a gold chest: Enhance Essence*2Boss Ticket*1 and"),
-                                          "No key: left behind bronze chest x3"));
+  EXPECT_THAT(plain(written),
+              ElementsAre("Found green equipment x5", "Sold at once for 40 coins", StartsWith("Found LV60 "),
+                          "Sold at once for 80 coins", "Found Godly Stone*4",
+                          StartsWith("Opened a gold chest: Enhance Essence*2Boss Ticket*1\nLucky find:"),
+                          "No key: left behind bronze chest x3"));
 }
 
 TEST_F(FightLinesTest, TheReportsShowTheirOwnDrops) {
