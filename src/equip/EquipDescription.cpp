@@ -68,38 +68,17 @@ std::string godlyValueLine(Game& game, const EquipLines& lines, const GodlyAttri
 }
 
 /// What the whole-body enhance level makes of a godly attribute, and for one's own piece the step after it.
-void addGodlyEffects(Game& game, EquipLines& lines, const GodlyAttribute& godly, bool isViewingOther) {
+void addGodlyEffects(Game& game, std::string& text, const GodlyAttribute& godly, bool isViewingOther) {
   const int wholeBody = game.use<UserInfo>().getAllEnhancedLevel(isViewingOther);
   const int level = wholeBody > 0 ? std::min(wholeBody, godly.star) : 0;
   const auto valueAt = [&](int step) { return EquipManager::getActiveValByLevel(game, godly.attrId, step); };
   const auto add = [&](std::string_view style, int step) {
-    lines.add(common::fillHtmlStr(game, style, common::getAttrName(game, godly.attrId), step, valueAt(step)));
+    text += EquipLines::kBreak;
+    text += common::fillHtmlStr(game, style, common::getAttrName(game, godly.attrId), step, valueAt(step));
   };
   if (wholeBody > 0) add("GodlyActiveAttr", level);
   if (isViewingOther || godly.star >= GameConfig::LevelLimit::GodlyLevelMax || valueAt(level + 1) == "0") return;
   add(level < godly.star ? "GodlyUnactiveAttr" : "GodlyNextStarAttr", level + 1);
-}
-
-void addGodlyInfo(Game& game, EquipLines& lines, const UserEquip& piece, EquipForm form, bool isViewingOther) {
-  const bool showsEffects =
-      form == EquipForm::full && (isViewingOther || game.use<UserEquipManager>().isEquipDressedOnPlayer(piece));
-  for (const GodlyPos pos : kGodlyPositions) {
-    const GodlyAttribute& godly = piece.godly(pos);
-    if (!godly) continue;
-    std::string title = common::getLanguageString(game, "@GodlyStarLevel", godly.star);
-    if (godly.star >= GameConfig::StoneAndEquipSpeLevel) title += common::htmlTemplate(game, "EquipGradeMax");
-    lines.add(lines.styled("GodlyAttr", title));
-    lines.add(godlyValueLine(game, lines, godly));
-    if (showsEffects) addGodlyEffects(game, lines, godly, isViewingOther);
-  }
-}
-
-void addGemInfo(Game& game, EquipLines& lines, const UserEquip& piece) {
-  for (const std::optional<int> gem : piece.gems) {
-    if (gem <= 0) continue;
-    const std::string text = ItemManager::getNameById(game, *gem) + " " + ItemManager::getGemAttrString(game, *gem);
-    lines.add(common::fillHtmlStr(game, "GemInfo", text));
-  }
 }
 
 template <class MakeLine>
@@ -126,9 +105,14 @@ std::string getDesciptionWithEquipInfo(Game& game, const UserEquip& piece, Equip
   lines.addScore(piece.score);
   addAttributes(game, lines, piece, form);
   lines.addSuitBonuses(wornCount);
-  addGodlyInfo(game, lines, piece, form, owner.isViewingOther);
-  if (form == EquipForm::full) addGemInfo(game, lines, piece);
+  if (piece.isGodly()) lines.add(getGodlyInfo(game, piece, form, owner.isViewingOther));
+  if (form == EquipForm::full && piece.hasGem()) lines.add(getGemInfo(game, piece));
   return lines.finish();
+}
+
+std::string getEquipInfoString(Game& game, PieceId id, EquipForm form) {
+  const UserEquip* piece = game.use<UserEquipManager>().find(id);
+  return piece ? getDesciptionWithEquipInfo(game, *piece, form) : "";
 }
 
 std::string getEquipInfoBaptizeString(Game& game, const UserEquip& piece) {
@@ -141,6 +125,34 @@ std::string getEquipInfoBaptizeString(Game& game, const UserEquip& piece) {
 std::string getEquipInfoMainString(Game& game, const UserEquip& piece, int attrId) {
   const auto found = std::ranges::find(piece.attributes, attrId, &UserEquip::Attribute::id);
   return found == piece.attributes.end() ? "" : attributeText(game, *found);
+}
+
+std::string getGodlyInfo(Game& game, const UserEquip& piece, EquipForm form, bool isViewingOther) {
+  const EquipLines lines(game, piece.equipId, form);
+  const bool showsEffects =
+      form == EquipForm::full && (isViewingOther || game.use<UserEquipManager>().isEquipDressedOnPlayer(piece));
+  return joinGodly(piece, EquipLines::kBreak, [&](const GodlyAttribute& godly) {
+    std::string title = common::getLanguageString(game, "@GodlyStarLevel", godly.star);
+    if (godly.star >= GameConfig::StoneAndEquipSpeLevel) title += common::htmlTemplate(game, "EquipGradeMax");
+    std::string text = lines.styled("GodlyAttr", title).append(EquipLines::kBreak) + godlyValueLine(game, lines, godly);
+    if (showsEffects) addGodlyEffects(game, text, godly, isViewingOther);
+    return text;
+  });
+}
+
+std::string getGemInfo(Game& game, const UserEquip& piece) {
+  std::vector<std::string> lines;
+  for (const std::optional<int> gem : piece.gems) {
+    if (gem <= 0) continue;
+    const std::string text = ItemManager::getNameById(game, *gem) + " " + ItemManager::getGemAttrString(game, *gem);
+    lines.push_back(common::fillHtmlStr(game, "GemInfo", text));
+  }
+  return fmt::to_string(fmt::join(lines, EquipLines::kBreak));
+}
+
+std::string getGemInfoById(Game& game, PieceId id) {
+  const UserEquip* piece = game.use<UserEquipManager>().find(id);
+  return piece ? getGemInfo(game, *piece) : "";
 }
 
 std::string getMainGodlyAttr(Game& game, const UserEquip& piece, EquipForm form) {

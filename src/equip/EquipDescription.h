@@ -20,10 +20,17 @@ struct Owner {
 };
 
 std::string getDesciptionWithEquipInfo(Game& game, const UserEquip& piece, EquipForm form, Owner owner = {});
+/// The same for a stored piece; empty for an id that the store doesn't hold.
+std::string getEquipInfoString(Game& game, PieceId id, EquipForm form = EquipForm::brief);
 /// Only the profession and the score.
 std::string getEquipInfoBaptizeString(Game& game, const UserEquip& piece);
 /// The name and value of one attribute, plain; empty when the piece lacks it.
 std::string getEquipInfoMainString(Game& game, const UserEquip& piece, int attrId);
+
+// Two sections of the description, each empty for a piece that has nothing to say there.
+std::string getGodlyInfo(Game& game, const UserEquip& piece, EquipForm form, bool isViewingOther = false);
+std::string getGemInfo(Game& game, const UserEquip& piece);
+std::string getGemInfoById(Game& game, PieceId id);
 
 /// A rich line for each godly attribute, with its value at the piece's star.
 std::string getMainGodlyAttr(Game& game, const UserEquip& piece, EquipForm form);

@@ -40,7 +40,6 @@ class EquipBuildPage final : public ForgePopup {
     } else {
       return close();
     }
-    setVisible({{"mContent", offer().has_equipinfo()}, {"mEquipmentInfoTex", !offer().has_equipinfo()}});
     showCost("mCreateRefiningNum", static_cast<double>(price()), wallet().smeltValue());
     setText("mFreeRefreshNum", offer().freerefreshtimes());
   }
@@ -48,6 +47,7 @@ class EquipBuildPage final : public ForgePopup {
   void showPiece(const UserEquip& piece) {
     EquipCell(*this).show(piece);
     showEquipName(*this, piece.equipId);
+    setText("mEquipmentInfoTex", "");
     auto& view = node<ScrollView>("mContent");
     showScrollText(view, EquipDescription::getDesciptionWithEquipInfo(game(), piece, EquipForm::full),
                    view.viewSize().width);
@@ -59,6 +59,7 @@ class EquipBuildPage final : public ForgePopup {
             .value_or(ResInfoScript{});
     EquipCell(*this).showPlain(resource.icon, resource.quality);
     setRichText("mEquipmentName", resource.name);
+    node<ScrollView>("mContent").container().removeAllChildren();
     setText("mEquipmentInfoTex", common::stringAutoReturn(resource.describe, GameConfig::LineWidth::BuildEquip));
   }
 

@@ -37,8 +37,7 @@ class EquipEnhancePage final : public PiecePopup {
     showLevelAndPart(*this, piece.equipId);
     showEquipName(*this, piece.equipId);
     auto& view = node<ScrollView>("mContent");
-    showScrollText(view, EquipDescription::getDesciptionWithEquipInfo(game(), piece, EquipForm::brief),
-                   view.viewSize().width);
+    showScrollText(view, EquipDescription::getEquipInfoString(game(), piece.id), view.viewSize().width);
   }
 
   void showNextLevel(const UserEquip& piece) {

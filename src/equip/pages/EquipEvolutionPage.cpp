@@ -19,6 +19,10 @@ std::string materialName(std::string_view stem, int group, int number) {
   return fmt::format("{}{}-{}", stem, group, number);
 }
 
+Color getEquipEvolutionMaterialColor(bool isEnough) {
+  return isEnough ? GameConfig::EquipEvolutionMaterial::Enough : GameConfig::EquipEvolutionMaterial::Short;
+}
+
 class EquipEvolutionPage final : public PiecePopup {
  public:
   explicit EquipEvolutionPage(Game& game) : PiecePopup(game, "EquipEvolutionPage", "SuitEvolutionPopUp") {
@@ -76,8 +80,7 @@ class EquipEvolutionPage final : public PiecePopup {
                               name("mEvolutionName")};
       NodeHelper::fillResource(*this, material, cell);
       setText(cell.countNode, material.count);
-      using namespace GameConfig::EquipEvolutionMaterial;
-      setColor(cell.countNode, owned(material.itemId) >= material.count ? Enough : Short);
+      setColor(cell.countNode, getEquipEvolutionMaterialColor(owned(material.itemId) >= material.count));
     }
   }
 

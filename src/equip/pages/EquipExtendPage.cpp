@@ -39,9 +39,9 @@ class EquipExtendPage final : public PiecePopup {
       setRichText("mInheritAttributeTex", common::fill("<p>#v1#</p>", lines));
     }
     EquipCell(*this, "mAnother").show(target_);
-    const std::optional<double> cost = coinCost();
-    showCoinCost(cost);
-    if (!cost) setText("mGold", text("@CurrentOwnInfo", kNoCost, wallet().coin()));
+    if (const std::optional<double> cost = coinCost()) return showCoinCost(cost);
+    setText("mGold", text("@CurrentOwnInfo", kNoCost, wallet().coin()));
+    setColor("mGold", GameConfig::Color::Own);
   }
 
   std::optional<double> coinCost() const {

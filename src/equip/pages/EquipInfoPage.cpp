@@ -16,7 +16,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
 #include "item/ItemManager.h"
-#include "mercenary/UserMercenaryManager.h"
+#include "mercenary/MercenaryPage.h"
 #include "mercenary/ViewMercenaryInfo.h"
 #include "player/ViewPlayerInfo.h"
 #include "ui/NodeHelper.h"
@@ -62,6 +62,7 @@ class EquipInfoPage final : public PiecePopup {
     on("onTakeOff", &EquipInfoPage::onTakeOff);
     on("onChange", &EquipInfoPage::onChange);
     on(ZQ_pb::EQUIP_ENHANCE_S, &EquipInfoPage::refreshOwn);
+    onRefresh(&EquipInfoPage::refreshOwn);
     on(ZQ_pb::EQUIP_DRESS_S, [this] {
       if (isOwn()) close();
     });
@@ -93,8 +94,7 @@ class EquipInfoPage final : public PiecePopup {
   void refreshPage() {
     if (isOwn()) {
       if (!piece()) return;
-      const bool onHero = roleId_ == user().roleId();
-      showPiece(*piece(), onHero ? user().roleInfo() : UserMercenaryManager::getUserMercenaryById(game(), roleId_));
+      showPiece(*piece(), roleId_ == user().roleId() ? nullptr : &MercenaryPage_getCurSelectMerRoleInfo(game()));
       showButtons(*piece());
     } else if (holder_ == Holder::viewedPlayer) {
       showViewed(game().use<ViewPlayerInfo>());
@@ -105,11 +105,14 @@ class EquipInfoPage final : public PiecePopup {
 
   template <class Viewed>
   void showViewed(const Viewed& viewed) {
-    if (const auto record = viewed.getEquipById(wireId(id())))
-      showPiece(UserEquip::from(*record), viewed.getRoleInfo());
+    const auto record = viewed.getEquipById(wireId(id()));
+    if (!record) return;
+    const Player_pb::RoleInfo& wearer = viewed.getRoleInfo();
+    showPiece(UserEquip::from(*record), &wearer);
   }
 
-  void showPiece(const UserEquip& piece, const Player_pb::RoleInfo& wearer) {
+  /// `wearer` is null for the hero.
+  void showPiece(const UserEquip& piece, const Player_pb::RoleInfo* wearer) {
     EquipCell(*this).show(piece);
     showLevelAndPart(*this, piece.equipId);
     showEquipName(*this, piece.equipId, StarGap::wideAfterLongName);
@@ -119,7 +122,7 @@ class EquipInfoPage final : public PiecePopup {
     auto& view = node<ScrollView>("mContent");
     view.setViewSize({width, view.viewSize().height});
     showScrollText(view,
-                   EquipDescription::getDesciptionWithEquipInfo(game(), piece, EquipForm::full, {!isOwn(), &wearer}),
+                   EquipDescription::getDesciptionWithEquipInfo(game(), piece, EquipForm::full, {!isOwn(), wearer}),
                    width, piece.hasSocket() ? makeGemList(game(), piece) : nullptr);
   }
 

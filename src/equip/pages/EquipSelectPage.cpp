@@ -115,7 +115,7 @@ class EquipSelectPage final : public Page {
     showEquipName(view, piece.equipId, StarGap::narrow);
     view.setText({{"mEquipmentPosition", equips().rowOf(piece.id).partName},
                   {"mName", selection_.kind == EquipFilterType::Extend ? equips().getDressedRoleName(piece.id) : ""}});
-    return EquipDescription::getDesciptionWithEquipInfo(game(), piece, EquipForm::brief);
+    return EquipDescription::getEquipInfoString(game(), piece.id);
   }
 
   /// The panel grows with its text, up to a limit, at the list's expense.
