@@ -29,7 +29,6 @@ void useItem(Game& game, int itemId, int count, std::optional<int> profId) {
 }
 
 void useTenItem(Game& game, int itemId) {
-  constexpr int kBatch = 10;
   const auto entry = game.use<UserItemManager>().getUserItemByItemId(itemId);
   useItem(game, itemId, entry ? std::min(entry->count(), kBatch) : kBatch);
 }

@@ -7,6 +7,9 @@ class Game;
 
 namespace ItemOprHelper {
 
+// The most that one press of a button uses.
+inline constexpr int kBatch = 10;
+
 // Refused with a notice below the item's level limit. `profId` picks the pieces of a suit exchange.
 void useItem(Game& game, int itemId, int count = 1, std::optional<int> profId = std::nullopt);
 // Ten, or as many as there are.

@@ -21,7 +21,7 @@ class GemUpgradePage final : public Page {
  public:
   explicit GemUpgradePage(Game& game) : Page(game, kPageName, {.layoutFile = "BackpackGemUpgradeUpPopUp"}) {
     on("onGemUpgradeUp", [this] { upgrade(1); });
-    on("onAKeyToUpGrade", [this] { upgrade(10); });
+    on("onAKeyToUpGrade", [this] { upgrade(ItemOprHelper::kBatch); });
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_GEM_UPGRADE); });
     on("onClose", &GemUpgradePage::close);
     on(ZQ_pb::ITEM_USE_S, &GemUpgradePage::showOutcome);

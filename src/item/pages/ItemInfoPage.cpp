@@ -20,17 +20,10 @@
 namespace {
 
 constexpr const char* kPageName = "ItemInfoPage";
-constexpr int kBatch = 10;
 
 void doNothing(Game&, int) {}
 
 void useOne(Game& game, int itemId) { ItemOprHelper::useItem(game, itemId); }
-
-void mergePieces(Game& game, int itemId) {
-  const bool lackInfo = game.use<UserItemManager>().getCountByItemId(itemId) < GameConfig::Count::PieceToMerge;
-  if (lackInfo) return MessageBoxPage::Msg_Box_Lan(game, "@GodlyPieceNotEnough");
-  useOne(game, itemId);
-}
 
 void openGift(Game& game, int itemId) {
   PageManager::showGiftPackage(game, itemId, [&game, itemId] { useOne(game, itemId); });
@@ -77,6 +70,8 @@ struct ItemButton {
   std::string_view captionKey;
   void (*press)(Game&, int itemId) = doNothing;
   bool staysOpen = false;
+  /// How large the shown stack must be, whatever else of the item the bag holds.
+  int piecesNeeded = 0;
 };
 
 struct ItemButtons {
@@ -86,13 +81,14 @@ struct ItemButtons {
   std::optional<ItemButton> second = {};
 };
 
+constexpr ItemButton kMerge{"@MergeFragment", useOne, false, GameConfig::Count::PieceToMerge};
 constexpr ItemButton kOpenOne{"@OpenOne", useOne, true};
 constexpr ItemButton kOpenTen{"@OpenTen", ItemOprHelper::useTenItem, true};
 
 /// The first row also serves every type that has none.
 constexpr ItemButtons type2BtnName[] = {
     {Const_pb::NORMAL, {"@Cancel"}},
-    {Const_pb::FRAGMENT, {"@MergeFragment", mergePieces}},
+    {Const_pb::FRAGMENT, kMerge},
     {Const_pb::GEM, {"@UpgradeGems", upgradeGem}},
     {Const_pb::GIFT, {"@Open", openGift}},
     {Const_pb::GEM_PACKAGE, kOpenOne, kOpenTen},
@@ -103,7 +99,7 @@ constexpr ItemButtons type2BtnName[] = {
     {Const_pb::SOUL_STONE, {"@Compound", compoundSoulStone}},
     {Const_pb::ELITE_MAP_BOOK, kOpenOne, kOpenTen},
     {Const_pb::ALLOANCE_VITALITY_PILL, {"@Use", useOne}},
-    {Const_pb::SUIT_FRAGMENT, {"@MergeFragment", mergePieces}},
+    {Const_pb::SUIT_FRAGMENT, kMerge},
     {Const_pb::EQUIP_EXCHANGE, {"@SuitExchange", exchangeSuit}},
     {Const_pb::EXPEDITION_ARMORY, {"@GoExpedition", jumpToActivity}},
 };
@@ -130,6 +126,7 @@ class ItemInfoPage final : public Page {
              {"mGoodsInfoTex", common::stringAutoReturn(description, GameConfig::LineWidth::ItemDescribe)}});
   }
 
+  Item_pb::ItemInfo entry() const { return game().use<UserItemManager>().getUserItemById(userItemId_); }
   int owned() const { return game().use<UserItemManager>().getCountByItemId(itemId_); }
 
   const ItemButtons& buttons() const {
@@ -139,18 +136,23 @@ class ItemInfoPage final : public Page {
   }
 
   void drawButtons() {
-    itemId_ = game().use<UserItemManager>().getUserItemById(userItemId_).itemid();
+    itemId_ = entry().itemid();
     const auto& [type, first, second] = buttons();
     setVisible({{"mButtonMiddleNode", !second}, {"mButtonDoubleNode", second.has_value()}});
     if (!second) return setText("mButtonMiddle", text(first.captionKey));
 
-    const bool opensAll = second->captionKey == kOpenTen.captionKey && owned() < kBatch;
+    const bool opensAll = second->captionKey == kOpenTen.captionKey && owned() < ItemOprHelper::kBatch;
     setText(
         {{"mButtonLeft", text(first.captionKey)}, {"mButtonRight", text(opensAll ? "@OpenAll" : second->captionKey)}});
   }
 
   void press(const ItemButton& button) {
-    button.press(game(), itemId_);
+    const bool lackInfo = entry().count() < button.piecesNeeded;
+    if (lackInfo) {
+      notify("@GodlyPieceNotEnough");
+    } else {
+      button.press(game(), itemId_);
+    }
     if (!button.staysOpen) close();
   }
 

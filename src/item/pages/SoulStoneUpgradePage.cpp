@@ -13,10 +13,10 @@
 namespace {
 
 using GameConfig::SoulStoneIds;
+using ItemOprHelper::kBatch;
 
 constexpr const char* kPageName = "SoulStoneUpgradePage";
 constexpr int kHighestLevel = 6;
-constexpr int kBatch = 10;
 
 /// From 2, one more than the stone's position on the page.
 constexpr int stoneLevel(int itemId) { return itemId % 10; }
