@@ -75,6 +75,14 @@ TEST_F(ItemPopupsTest, AStackStaysOpenUntilItIsUsedUp) {
   EXPECT_EQ(topPage(), "BattlePage");
 }
 
+TEST_F(ItemPopupsTest, MergingCountsTheShownStackNotTheFirst) {
+  push(ZQ_pb::ITEM_INFO_SYNC_S, "itemInfos { id: 900 itemId: 60005 count: 9 }");
+  PageManager::showItemInfo(game(), 900);
+  play("wait 0\ntap onButtonMiddle");
+  EXPECT_THAT(floats(), ElementsAre(language("@GodlyPieceNotEnough")));
+  EXPECT_THAT(sent(), IsEmpty());
+}
+
 TEST_F(ItemPopupsTest, AWordIsSoldForItsPriceAfterAYes) {
   showItem(70001);
   tap("onButtonLeft");
@@ -92,6 +100,10 @@ TEST_F(ItemPopupsTest, GemUpgradeBuildsUpLuckAndFollowsTheNewGem) {
   EXPECT_THAT(sent(), ElementsAre(use(50101, 1), use(50101, 1), use(50102, 10)));
   EXPECT_THAT(floats(),
               ElementsAre(language("@UpgradeGemFail"), language("@UpgradeGemSuccess"), language("@UpgradeGemFail")));
+  EXPECT_EQ(textOf("LuckyNum"), "5/20");
+
+  hold(50102, 0);
+  push(ZQ_pb::ITEM_USE_S);
   EXPECT_EQ(textOf("LuckyNum"), "0/20");
 }
 
@@ -120,6 +132,7 @@ TEST_F(ItemPopupsTest, SuitVouchersGoToTheChosenProfession) {
   showItem(62002);
   tap("onButtonMiddle");
   EXPECT_TRUE(isShown("mSelected1"));
+  EXPECT_EQ(textOf("mName2"), ItemManager::getNameById(game(), 62012));
   EXPECT_EQ(textOf("mAllExchange"), language("@TenExchange"));
   play("tap onFrame3\ntap onAllExchange\nwait 0.1\ntap onAllExchange\nwait 0.1\ntap onExchange");
   EXPECT_THAT(sent(), ElementsAre(use(62002, 10) + " profId: 3", use(62002, 1) + " profId: 3"));

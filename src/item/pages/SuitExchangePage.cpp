@@ -7,13 +7,14 @@
 #include "item/UserItemManager.h"
 #include "player/UserInfo.h"
 #include "runtime/Page.h"
-#include "ui/RewardSlots.h"
+#include "ui/NodeHelper.h"
 
 namespace {
 
+using ItemOprHelper::kBatch;
+
 constexpr const char* kPageName = "SuitExchangePage";
 constexpr int kProfessionCount = 3;
-constexpr int kBatch = 10;
 
 class SuitExchangePage final : public Page {
  public:
@@ -40,16 +41,20 @@ class SuitExchangePage final : public Page {
         {{"mAllExchange", text(owned() > kBatch ? "@TenExchange" : "@AllExchange")},
          {"mConsumptionTex", ItemManager::getNameById(game(), thisItemId_) + "  1 " + text("@NowOwened", owned())}});
 
-    // The pieces stand under the professions in the order of the list. A column without one stays empty.
-    const std::vector<PackEntry> pieces = ItemManager::getSuitContainCfg(game(), thisItemId_);
+    // The choices stand under the professions in the order of the list. A column without one stays empty.
+    const std::vector<PackEntry> choices = ItemManager::getSuitContainCfg(game(), thisItemId_);
     for (int profession = 1; profession <= kProfessionCount; ++profession) {
-      const auto name = [profession](std::string_view stem) { return numbered(stem, profession); };
-      if (profession <= std::ssize(pieces)) {
-        NodeHelper::fillResource(*this, pieces[profession - 1].reward,
-                                 {name("mPic"), name("mFrame"), name("mNum"), name("mName")});
-      }
-      setText({{name("mNum"), ""}, {name("mOccupationname"), text(name("@ProfessionName_"))}});
+      drawChoice(profession, profession <= std::ssize(choices) ? choices[profession - 1].reward.itemId : 0);
     }
+  }
+
+  void drawChoice(int profession, int itemId) {
+    const auto name = [profession](std::string_view stem) { return numbered(stem, profession); };
+    const ItemRow& item = ItemManager::getItemCfgById(game(), itemId);
+    setText(
+        {{name("mName"), item.name}, {name("mNum"), ""}, {name("mOccupationname"), text(name("@ProfessionName_"))}});
+    setImage(name("mPic"), item.icon);
+    NodeHelper::setMenuItemQuality(*this, name("mFrame"), item.quality);
   }
 
   void onSelectItem(int profId) {

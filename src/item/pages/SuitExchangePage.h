@@ -1,4 +1,4 @@
-// Turns suit vouchers into the piece of a chosen profession.
+// Turns suit vouchers into the item of a chosen profession.
 #pragma once
 
 class Game;
