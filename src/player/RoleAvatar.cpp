@@ -7,8 +7,9 @@
 
 void showRoleAvatar(View& view, int roleItemId) {
   view.setVisible("mHeroPic", !GameConfig::ShowSpineAvatar);
-  if (!GameConfig::ShowSpineAvatar)
+  if (!GameConfig::ShowSpineAvatar) {
     return view.setImage("mHeroPic", RoleManager::getPosterById(view.game(), roleItemId));
+  }
 
   const std::string layoutName = GameConfig::SpineLayout(roleItemId);
   if (layoutName.empty()) return view.removeEmbedded("mHero");

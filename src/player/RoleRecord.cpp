@@ -20,7 +20,7 @@ std::string damageString(const Player_pb::RoleInfo& role) {
 }
 
 std::string professionName(Game& game, const Player_pb::RoleInfo& role) {
-  if (!role.has_prof()) return "";
+  if (role.prof() == 0) return "";
   return common::getLanguageString(game, numbered("@ProfessionName_", role.prof()));
 }
 

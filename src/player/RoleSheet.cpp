@@ -27,7 +27,7 @@ constexpr NodeValue<int> kAttributeLabels[] = {
 void showRoleSheet(View& view, const Player_pb::RoleInfo& role) {
   view.setText({{"mLV", numbered("LV.", role.level())},
                 {"mFightingCapacityNum", role.fight()},
-                {"mOccupationName", role.prof() != 0 ? RoleRecord::professionName(view.game(), role) : ""},
+                {"mOccupationName", RoleRecord::professionName(view.game(), role)},
                 {"mDamageNum", RoleRecord::damageString(role)}});
   showRoleAttributes(view, role);
   view.setImage("mOccupation", RoleManager::getOccupationIconById(view.game(), static_cast<int>(role.itemid())));

@@ -46,8 +46,9 @@ class ChooseRolePage final : public Page {
 
   void chooseRole(int roleId) {
     roleId_ = roleId;
-    for (const RoleChoice& choice : name2RoleId)
+    for (const RoleChoice& choice : name2RoleId) {
       setVisible(std::string("mChoice") + choice.key, choice.roleId == roleId);
+    }
     showDescription();
   }
 

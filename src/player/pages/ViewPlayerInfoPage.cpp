@@ -99,8 +99,8 @@ class ViewPlayerInfoPage final : public Page {
   }
 
   void showEquipDetail(int part) {
-    if (const auto worn = viewed_.getRoleEquipByPart(part))
-      PageManager::viewEquipInfo(game(), PieceId{worn->equipid()});
+    const auto worn = viewed_.getRoleEquipByPart(part);
+    if (worn) PageManager::viewEquipInfo(game(), PieceId{worn->equipid()});
   }
 
   template <class Request>
