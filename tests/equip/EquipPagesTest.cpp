@@ -2,7 +2,6 @@
 #include "equip/EquipTest.h"
 #include "equip/pages/EquipInfoPage.h"
 #include "player/ViewPlayerInfo.h"
-#include "protobuf/Const_pb.h"
 
 namespace {
 
@@ -80,19 +79,6 @@ TEST_F(EquipPages, ABetterWeaponIsNoticedAndPutOnFromTheDoll) {
   tap("onEquipment", kRow, 1);
   EXPECT_THAT(sent(), ElementsAre("EQUIP_DRESS_C equipId: 1001 roleId: 1 type: 2",
                                   "EQUIP_DRESS_C equipId: 1001 roleId: 1 type: 1"));
-}
-
-TEST_F(EquipPages, TheSampleServersAnswersBuildOnEachOther) {
-  play("tap onEquipmentPageBtn\ntap onMainHand\ntap onChange");
-  tap("onEquipment", kRow, 1);
-  play("wait 0.1\ntap onMainHand\ntap onEnhance");
-  ask("onEnhance");
-  ask("onEnhance");
-  play("tap onClose\ntap onClose\ntap onHelmet");
-  ask("onTakeOff");
-  EXPECT_EQ(textOf("mMainHandLvNum"), "+2");
-  EXPECT_TRUE(equips().isEquipDressed(PieceId{2001}));
-  EXPECT_EQ(equips().getEquipIdsByClass(EquipClass::Part, Const_pb::HELMET), ids({1001, 2006, 2011}));
 }
 
 TEST_F(EquipPages, TheDetailPopupOffersWhatAPieceAllows) {

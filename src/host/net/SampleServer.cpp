@@ -6,13 +6,11 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <utility>
 
 #include "host/Diagnostics.h"
 #include "host/Log.h"
 #include "host/net/Packet.h"
 #include "host/net/SampleBody.h"
-#include "host/net/SampleSmithy.h"
 #include "host/services/Clock.h"
 #include "protobuf/Login.pb.h"
 #include "protobuf/ZQ_pb.h"
@@ -89,8 +87,6 @@ class SampleServer::Performer {
     rules_.clear();
     repeaters_.clear();
     outbox_.clear();
-    smithy_ = {};
-    smithySyncs_.clear();
     awaitsHero_ = false;
   }
 
@@ -105,9 +101,7 @@ class SampleServer::Performer {
     for (const SampleStep& packet : answer) schedule(packet, request);
 
     const auto refuses = [](const SampleStep& packet) { return packet.opcode->number == ZQ_pb::ERROR_CODE; };
-    const bool granted = std::ranges::none_of(answer, refuses);
-    if (rule && granted) std::ranges::move(smithy_.work({opcode, request.get()}), std::back_inserter(smithySyncs_));
-    if (opcode == ZQ_pb::ROLE_CREATE_C && awaitsHero_ && granted) {
+    if (opcode == ZQ_pb::ROLE_CREATE_C && awaitsHero_ && std::ranges::none_of(answer, refuses)) {
       creation_ = request;
       playLogin();
     } else if (!rule && awaited) {
@@ -117,13 +111,11 @@ class SampleServer::Performer {
 
   std::vector<LinkEvent> takeDue() {
     scheduleRepeats();
-    std::vector<LinkEvent> events = std::exchange(smithySyncs_, {});
-    if (silent) events.clear();
+    std::vector<LinkEvent> events;
     while (!outbox_.empty() && outbox_.begin()->first <= clock_.elapsed()) {
       const Outgoing next = std::move(outbox_.extract(outbox_.begin()).mapped());
       if (silent) continue;
       if (const auto body = bodyOf(*next.packet.opcode, next.packet.body, next.request.get())) {
-        smithy_.review(next.packet.opcode->number, *body);
         events.push_back({LinkEvent::Kind::Packet, next.packet.opcode->number, protocol::encodePartial(*body)});
       }
     }
@@ -271,8 +263,6 @@ class SampleServer::Performer {
   std::map<int, std::vector<Rule>> rules_;
   std::map<std::pair<std::string_view, double>, Repeater> repeaters_;
   std::multimap<double, Outgoing> outbox_;  // by due time, then in the order of scheduling
-  SampleSmithy smithy_;
-  std::vector<LinkEvent> smithySyncs_;  // these go before the outbox
 };
 
 SampleServer::SampleServer(const ContentFolder& content, const Clock& clock, Diagnostics& diagnostics)

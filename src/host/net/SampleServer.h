@@ -1,4 +1,4 @@
-// The built-in server. It checks nothing: it plays the files of content/server/ (see docs/CONTENT.md).
+// The built-in server. It knows no game rules: it plays the files of content/server/ (see docs/CONTENT.md).
 #pragma once
 
 #include <memory>
