@@ -8,6 +8,8 @@
 #include "chat/ChatHandlers.h"
 #include "equip/EquipHandlers.h"
 #include "guild/GuildHandlers.h"
+#include "guild/battle/ABManager.h"
+#include "guild/battle/ABTeamInfoManager.h"
 #include "mail/MailDataHelper.h"
 #include "mainscene/GiftList.h"
 #include "mainscene/MainSceneHandlers.h"
@@ -63,6 +65,8 @@ std::vector<PacketRoute> allRoutes() {
       {ROLE_RING_INFO_S, "ZQRoleRingSync", onReceiveRoleRingInfoSync},
       {SKILL_INFO_SYNC_S, "ZQSkillSyncHandler", onReceiveSkillSync},
       {CLIENT_SETTING_PUSH, "ZQClientSettingPush", onReceiveClientSetting},
+      {ALLIANCE_BATTLE_ENTER_S, "ZQEnterAFMainSync", onReceiveAllianceBattleInfo},
+      {ALLIANCE_TEAM_DETAIL_INFO_S, "ZQAllianceTeamDetailInfo", onRecieveAllianceTeamDetail},
       {PLAYER_AREA_SYNC, "ZQPlayerAreaSync", onRecievePlayAreaInfo},
       {SKILL_ENHANCE_OPEN_STATE_S, "ZQSkillEnhanceOpenState", onRecieveSEOpenInfo},
       {WORLD_BOSS_STATE_PUSH, "ZQBossStatePush", onRecieveWorldBossState},

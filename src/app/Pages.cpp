@@ -8,6 +8,7 @@
 #include "equip/EquipPages.h"
 #include "friend/FriendPages.h"
 #include "guide/GuidePages.h"
+#include "guild/battle/ABPages.h"
 #include "item/ItemPages.h"
 #include "mail/MailPages.h"
 #include "mainscene/MainScenePages.h"
@@ -34,6 +35,7 @@ void addAllPages(PageCatalogue& pages) {
   addTaskSystemPages(pages);
   addArenaPages(pages);
   addPvpPages(pages);
+  addGuildBattlePages(pages);
   addBattlePages(pages);
   addEquipPages(pages);
   addMercenaryPages(pages);

@@ -13,6 +13,8 @@
 #include "equip/UserEquipManager.h"
 #include "equip/pages/MeltPage.h"
 #include "guild/GuildDataManager.h"
+#include "guild/battle/ABManager.h"
+#include "guild/battle/ABPages.h"
 #include "host/Diagnostics.h"
 #include "item/GemCompoundManager.h"
 #include "item/bag/PackagePage.h"
@@ -65,6 +67,7 @@ constexpr ResetStep kFullReset[] = {
     {"BattlePage_Reset", BattlePage_Reset},
     {"ArenaPage_Reset", ArenaPage_Reset},
     {"ChatList_Reset", ChatList_Reset},
+    {"ABManager_reset", ABManager_reset},
     {"LeaveMessagePage_reset", LeaveMessagePage_reset},
     {"LeaveMessageDetailPage_reset", LeaveMessageDetailPage_reset},
     {"GuildDataManager::resetTwoPage", resetGuild},
@@ -88,6 +91,7 @@ constexpr ResetStep kFurtherResets[] = {
     {"ActivityInfo::reset", callReset<ActivityInfo>},
     {"CampWarManager::reset", callReset<CampWarManager>},
     {"WorldBossManager::reset", callReset<WorldBossManager>},
+    {"resetGuildBattleLists", resetGuildBattleLists},
     {"CDKeyPage_reset", CDKeyPage_reset},
     {"GrantRecords", toStartValues<GrantRecords>},
     {"TaskSystemData::reset", callReset<TaskSystemData>},
@@ -110,6 +114,7 @@ constexpr ResetStep kShortReset[] = {
     {"ChatManager_reset", ChatManager_reset},
     {"BattleFightHelper_reloginPlayerUnchange", BattleFightHelper_reloginPlayerUnchange},
     {"VoiceChatManager_resetDataForSamePlayer", VoiceChatManager_resetDataForSamePlayer},
+    {"ABManager_reset", ABManager_reset},
     {"MercenaryHaloManager::resetData", resetHalos},
 };
 
