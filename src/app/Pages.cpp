@@ -8,6 +8,7 @@
 #include "equip/EquipPages.h"
 #include "friend/FriendPages.h"
 #include "guide/GuidePages.h"
+#include "guild/GuildPages.h"
 #include "guild/battle/ABPages.h"
 #include "item/ItemPages.h"
 #include "mail/MailPages.h"
@@ -33,6 +34,7 @@ void addAllPages(PageCatalogue& pages) {
   addRechargePages(pages);
   addResourcePages(pages);
   addTaskSystemPages(pages);
+  addGuildPages(pages);
   addArenaPages(pages);
   addPvpPages(pages);
   addGuildBattlePages(pages);

@@ -13,6 +13,7 @@
 #include "equip/UserEquipManager.h"
 #include "equip/pages/MeltPage.h"
 #include "guild/GuildDataManager.h"
+#include "guild/GuildPages.h"
 #include "guild/battle/ABManager.h"
 #include "guild/battle/ABPages.h"
 #include "host/Diagnostics.h"
@@ -92,6 +93,7 @@ constexpr ResetStep kFurtherResets[] = {
     {"CampWarManager::reset", callReset<CampWarManager>},
     {"WorldBossManager::reset", callReset<WorldBossManager>},
     {"resetGuildBattleLists", resetGuildBattleLists},
+    {"GuildMemberPop_reset", GuildMemberPop_reset},
     {"CDKeyPage_reset", CDKeyPage_reset},
     {"GrantRecords", toStartValues<GrantRecords>},
     {"TaskSystemData::reset", callReset<TaskSystemData>},

@@ -118,11 +118,15 @@ void GuildDataManager::sendSearchGuildPacket(std::int64_t id) {
   common::sendPacket(game_, ZQ_pb::ALLIANCE_FIND_C, request, Wait::no);
 }
 
-void GuildDataManager::createAlliance(const std::string& name) {
-  if (common::trim(name).empty()) return Msg_Box(game_, "@GuildNameEmpty");
+bool GuildDataManager::createAlliance(const std::string& name) {
+  if (common::trim(name).empty()) {
+    Msg_Box(game_, "@GuildNameEmpty");
+    return false;
+  }
   ZQAllianceCreateC request;
   request.set_name(name);
   common::sendPacket(game_, ZQ_pb::ALLIANCE_CREATE_C, request);
+  return true;
 }
 
 void GuildDataManager::onSignIn() {
@@ -143,6 +147,18 @@ void GuildDataManager::sendOperation(GuildData::OperType operation, std::int64_t
   request.set_opertype(static_cast<int>(operation));
   request.set_targetid(targetId);
   common::sendPacket(game_, ZQ_pb::ALLIANCE_OPER_C, request, Wait::no);
+}
+
+void GuildDataManager::sendJoinCondition(std::int64_t battlePoint) {
+  ZQAllianceJoinSetC request;
+  request.set_battlepoint(battlePoint);
+  common::sendPacket(game_, ZQ_pb::ALLIANCE_JOINSET_C, request, Wait::no);
+}
+
+void GuildDataManager::sendAnnouncement(const std::string& notice) {
+  ZQAllianceNoticeC request;
+  request.set_notice(notice);
+  common::sendPacket(game_, ZQ_pb::ALLIANCE_NOTICE_C, request, Wait::no);
 }
 
 void GuildDataManager::openBoss() {

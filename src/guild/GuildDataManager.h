@@ -43,13 +43,16 @@ class GuildDataManager {
   void onReceiveJoinList(const Alliance_pb::ZQAllianceJoinListS& reply);
   void sendJoinAlliancePacket(std::int64_t guildId);
   void sendSearchGuildPacket(std::int64_t id = 0);
-  void createAlliance(const std::string& name);
+  /// False for a blank name, which is refused with a notice.
+  bool createAlliance(const std::string& name);
 
   // Being in one.
   void onSignIn();
   /// Stores the membership, which is also the only answer that a sign-in gets.
   void setMembership(const Alliance_pb::ZQAllianceEnterS& membership);
   void sendOperation(GuildData::OperType operation, std::int64_t targetId = 0);
+  void sendJoinCondition(std::int64_t battlePoint);
+  void sendAnnouncement(const std::string& notice);
 
   // The boss.
   /// The boss panel's main button: opens or joins, by the boss's state.

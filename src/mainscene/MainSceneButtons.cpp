@@ -62,6 +62,7 @@ void enterGuild(Page& screen) {
   if (user.level() < GameConfig::ALLIANCE_OPEN_LEVEL) {
     return screen.notify("@AllianceLevelNotReached", GameConfig::ALLIANCE_OPEN_LEVEL);
   }
+  PageManager::changePage(screen.game(), "GuildPage");
 }
 
 void openWorldChat(Game& game) {
