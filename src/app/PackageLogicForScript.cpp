@@ -21,6 +21,7 @@
 #include "runtime/Game.h"
 #include "shop/MarketInfo.h"
 #include "skill/SkillHandlers.h"
+#include "stage/elite/EliteMapHandlers.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ std::vector<PacketRoute> allRoutes() {
       {BOSS_VITALITY_SYNC_S, "ZQGuildBossVitalitySync", onReceiveGuildBossVitality},
       {ROLE_RING_INFO_S, "ZQRoleRingSync", onReceiveRoleRingInfoSync},
       {SKILL_INFO_SYNC_S, "ZQSkillSyncHandler", onReceiveSkillSync},
+      {ELITE_MAP_INFO_SYNC_S, "ZQEliteMapSyncHandler", onReceiveEliteMapInfoSync},
       {CLIENT_SETTING_PUSH, "ZQClientSettingPush", onReceiveClientSetting},
       {ALLIANCE_BATTLE_ENTER_S, "ZQEnterAFMainSync", onReceiveAllianceBattleInfo},
       {ALLIANCE_TEAM_DETAIL_INFO_S, "ZQAllianceTeamDetailInfo", onRecieveAllianceTeamDetail},

@@ -20,6 +20,7 @@
 #include "reward/ResourcePages.h"
 #include "shop/MarketPage.h"
 #include "skill/SkillPages.h"
+#include "stage/StagePages.h"
 #include "tasksystem/TaskSystemPages.h"
 
 void addAllPages(PageCatalogue& pages) {
@@ -45,4 +46,5 @@ void addAllPages(PageCatalogue& pages) {
   addChatPages(pages);
   addFriendPages(pages);
   addMailPages(pages);
+  addStagePages(pages);
 }

@@ -41,6 +41,10 @@
 #include "skill/SEManager.h"
 #include "skill/SkillManager.h"
 #include "skill/SkillPages.h"
+#include "stage/dungeon/MultiEliteDataManger.h"
+#include "stage/dungeon/MultiEliteRoomMembersPage.h"
+#include "stage/elite/EliteMapManager.h"
+#include "stage/elite/EliteMapResultPopups.h"
 #include "tasksystem/TaskData.h"
 
 namespace {
@@ -94,6 +98,10 @@ constexpr ResetStep kFurtherResets[] = {
     {"WorldBossManager::reset", callReset<WorldBossManager>},
     {"resetGuildBattleLists", resetGuildBattleLists},
     {"GuildMemberPop_reset", GuildMemberPop_reset},
+    {"EliteMapManager::reset", callReset<EliteMapManager>},
+    {"EliteMapResultPopups_reset", EliteMapResultPopups_reset},
+    {"MultiEliteDataManger::reset", callReset<MultiEliteDataManger>},
+    {"MultiEliteRoomMembersPage_reset", MultiEliteRoomMembersPage_reset},
     {"CDKeyPage_reset", CDKeyPage_reset},
     {"GrantRecords", toStartValues<GrantRecords>},
     {"TaskSystemData::reset", callReset<TaskSystemData>},

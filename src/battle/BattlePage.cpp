@@ -18,6 +18,7 @@
 #include "protobuf/Player.pb.h"
 #include "protobuf/Reward.pb.h"
 #include "runtime/Page.h"
+#include "stage/elite/EliteMapManager.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ class BattlePage final : public Page {
 
   void onEliteMap() {
     if (game().use<UserInfo>().level() < GameConfig::ELITEMAP_OPEN_LEVEL) return notify("@EliteMapNotEnoughLevel");
+    EliteMapManager::enterEliteMapInfoByProfId(game());
   }
 
   void takeFastFightCounts(const Battle_pb::ZQBuyFastFightTimesRet& reply) {

@@ -187,7 +187,7 @@ std::string MercenaryBackgroundPic(int roleId) {
   return SpineAvatar(roleId) + "_poster.png";
 }
 
-std::string MultiEliteResult(int grade) { return nth(grade, {"text/S", "text/A", "text/B", "text/C"}).value_or(""); }
+std::string MultiEliteResult(int grade) { return nth(grade, {"text/C", "text/B", "text/A", "text/S"}).value_or(""); }
 
 std::string CSAnimalPic(int detailStage) {
   return ofSeries("banner/cross_server_{}.png", detailStage, 0, kLastCrossServerStage);

@@ -10,6 +10,7 @@
 #include "mail/MailPages.h"
 #include "protobuf/MultiElite.pb.h"
 #include "runtime/Page.h"
+#include "stage/dungeon/MultiEliteDataManger.h"
 
 namespace {
 
@@ -167,6 +168,7 @@ class MailPage final : public Page {
 
   void playDungeonReport(const MultiElite_pb::ZQMultiEliteBattleReportRet& reply) {
     if (!reply.resultshow().has_battleinfo()) return;
+    game().use<MultiEliteDataManger>().expectResultAfterReplay(reply.resultshow());
     PageManager::viewBattlePage(game(), reply.resultshow().battleinfo());
   }
 

@@ -13,6 +13,7 @@
 #include "pvp/campwar/CampWarManager.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Page.h"
+#include "stage/dungeon/MultiEliteDataManger.h"
 
 namespace {
 
@@ -43,6 +44,10 @@ class PVPActivityPage final : public Page {
     on(ZQ_pb::FETCH_WORLD_BOSS_BANNER_S, &PVPActivityPage::takeBanner);
     on(ZQ_pb::WORLD_BOSS_AUTO_JOIN_S, &PVPActivityPage::takeBanner);
     on(ZQ_pb::FETCH_WORLD_BOSS_INFO_S, &PVPActivityPage::enterWorldBoss);
+    on(ZQ_pb::MULTIELITE_LIST_INFO_S, [&game](const MultiElite_pb::ZQMultiEliteListInfoRet& dungeons) {
+      game.use<MultiEliteDataManger>().setMapInfo(dungeons);
+      PageManager::changePage(game, "MultiEliteMapPage");
+    });
   }
 
  private:

@@ -10,6 +10,7 @@
 #include "skill/SEConfig.h"
 #include "skill/SEMainPage.h"
 #include "skill/SEManager.h"
+#include "stage/elite/EliteMapManager.h"
 #include "ui/RewardSlots.h"
 
 namespace {
@@ -59,7 +60,8 @@ class SEEnterPage final : public Page {
 
   void unlock() {
     if (owned() >= OpenItem.count) return send(ZQ_pb::SKILL_ENHANCE_OPEN_C, Wait::no);
-    PageManager::showConfirm(game(), text("@SEItemNotEnoughTitle"), text("@SEItemNotEnoughMsg"), nullptr);
+    PageManager::showConfirm(game(), text("@SEItemNotEnoughTitle"), text("@SEItemNotEnoughMsg"),
+                             onYes([this] { EliteMapManager::enterEliteMapInfoByProfId(game()); }));
   }
 
   void onOpenState(const SkillEnhance_pb::ZQSkillEnhanceOpenState& state) {

@@ -2,6 +2,7 @@
 
 #include "battle/replay/ViewBattleSceneHelper.h"
 #include "runtime/Page.h"
+#include "stage/dungeon/MultiEliteDataManger.h"
 #include "ui/GameUtil.h"
 
 namespace {
@@ -43,7 +44,11 @@ class ViewBattlePage final : public Page {
     setVisible({{"mDownBtn", mLogIsOpen}, {"mUpBtn", !mLogIsOpen}});
   }
 
-  void onClose() { close(); }
+  void onClose() {
+    close();
+    const auto [isFromMultiElite, isWin] = game().use<MultiEliteDataManger>().getMultiEliteEnd();
+    if (isFromMultiElite) PageManager::pushPage(game(), MultiEliteDataManger::resultPopupName(isWin));
+  }
 
   ViewBattleSceneHelper playback_{*this};
   ViewBattleSides sides_;

@@ -1,0 +1,6 @@
+// The pages of the stage map, the elite stages and the team dungeons.
+#pragma once
+
+class PageCatalogue;
+
+void addStagePages(PageCatalogue& pages);
