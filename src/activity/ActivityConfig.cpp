@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/ConsumeChecks.h"
 #include "protobuf/Const_pb.h"
 
 namespace {
@@ -62,4 +63,8 @@ const ActivityEntry* ActivityConfig::find(int activityId) {
 std::span<const ActivityTier> ActivityConfig::tiers(int activityId) {
   const ActivityEntry* entry = find(activityId);
   return entry ? entry->items : std::span<const ActivityTier>();
+}
+
+bool ActivityConfig::WordRecipe::canBeMade(Game& game, int64_t timesLeft) const {
+  return (times < 0 || timesLeft > 0) && ResManagerForScript::canConsume(game, consumeId);
 }

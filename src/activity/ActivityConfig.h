@@ -2,7 +2,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
+
+#include "config/Reward.h"
+
+class Game;
 
 enum class OpenWay {
   change,
@@ -43,10 +48,13 @@ struct WordRecipe {
   int rewardId = 0;
   /// How often it may be made; without limit when negative.
   int times = 0;
+
+  /// Whether it is still allowed, and the bag holds its words.
+  bool canBeMade(Game& game, int64_t timesLeft) const;
 };
 
 /// The last one takes any one word.
-inline constexpr std::array<WordRecipe, 4> wordRecipes{{{2, 7001, 10}, {3, 7002, 5}, {4, 7003, 1}, {1, 7004, -1}}};
+inline constexpr std::array<WordRecipe, 4> wordRecipes{{{2, 7001, 10}, {3, 7002, 5}, {5, 7003, 1}, {1, 7004, -1}}};
 
 /// Reward ids.
 struct WeekCard {
@@ -66,6 +74,59 @@ inline constexpr std::array reward{35001, 35002, 35003, 35004};
 inline constexpr std::array exchangeId{63011, 63012, 63013, 62001};
 inline constexpr int exchangeRewardId = 35100;
 }  // namespace Snowfield
+
+/// The reward ids that each festival chest can hold, at most ten. The first serves as its preview.
+inline constexpr std::array kLuxuryChestRewards{10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110};
+inline constexpr std::array kCelebrateChestRewards{10201, 10202, 10203, 10204, 10205, 10206, 10207};
+inline constexpr std::array<std::span<const int>, 2> holidayChests{kLuxuryChestRewards, kCelebrateChestRewards};
+
+namespace Expedition {
+
+struct Stage {
+  int rewardId = 0;
+  /// What a player must give within the stage to earn its reward.
+  int threshold = 0;
+  const char* picture = "";
+};
+
+/// From the best rank to the worst, both included.
+struct RankTier {
+  int rankT = 0;
+  int rankB = 0;
+  int rewardId = 0;
+};
+
+struct Supply {
+  int itemType = 0;
+  int item = 0;
+  /// The contribution that one is worth.
+  int reward = 0;
+};
+
+inline constexpr std::array<Stage, 7> stageInfo{{
+    {25001, 100, "banner/expedition_meadow.png"},
+    {25002, 150, "banner/expedition_forest.png"},
+    {25003, 200, "banner/expedition_swamp.png"},
+    {25004, 250, "banner/expedition_desert.png"},
+    {25005, 300, "banner/expedition_snow.png"},
+    {25006, 400, "banner/expedition_cave.png"},
+    {25007, 500, "banner/expedition_volcano.png"},
+}};
+
+/// The pictures of a stage's three states. The slot takes its number.
+namespace tabPicConfig {
+inline constexpr const char* notOpen = "UI/Expedition/#v1#_lock.png";
+inline constexpr const char* complete = "UI/Expedition/#v1#_green_tick.png";
+inline constexpr const char* open = "UI/Expedition/#v1#_battle.png";
+}  // namespace tabPicConfig
+
+/// The single ranks come first, one for each medal.
+inline constexpr std::array<RankTier, 5> rankReward{{{1, 1, 25101}, {2, 2, 25102}, {3, 3, 25103}, {4, 10, 25104}, {11, 50, 25105}}};
+
+/// A donation names its place here, from 1.
+inline constexpr std::array<Supply, 3> donationItem{{{Reward::kTool, 95001, 1}, {Reward::kTool, 95002, 5}, {Reward::kTool, 95003, 20}}};
+
+}  // namespace Expedition
 
 }  // namespace ActivityConfig
 

@@ -10,7 +10,6 @@
 #include "host/services/UserDefault.h"
 #include "item/ItemManager.h"
 #include "mainscene/NoticePointState.h"
-#include "player/ConsumeChecks.h"
 #include "player/GlobalData.h"
 #include "player/UserInfo.h"
 #include "protobuf/Const_pb.h"
@@ -151,9 +150,7 @@ bool ActivityInfo::canExchangeWord() const {
   if (!wordExchangeTimes_) return false;
   const std::vector<int64_t>& timesLeft = *wordExchangeTimes_;
   for (size_t index = 0; index < ActivityConfig::wordRecipes.size(); ++index) {
-    const auto& recipe = ActivityConfig::wordRecipes[index];
-    const bool isAllowed = recipe.times < 0 || (index < timesLeft.size() && timesLeft[index] > 0);
-    if (isAllowed && ResManagerForScript::canConsume(game_, recipe.consumeId)) return true;
+    if (ActivityConfig::wordRecipes[index].canBeMade(game_, index < timesLeft.size() ? timesLeft[index] : 0)) return true;
   }
   return false;
 }

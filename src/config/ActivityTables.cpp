@@ -1,5 +1,6 @@
 #include "config/ActivityTables.h"
 
+#include "config/ResourceTables.h"
 #include "config/TableLoader.h"
 #include "runtime/Game.h"
 
@@ -16,9 +17,9 @@ void readRankGiftRow(Cells& cells, RankGiftRow& row) { cells.read(row.id, row.ty
 
 RankGiftTable::RankGiftTable(Game& game) : Table(game, "rankGift.txt") {
   ConfigManager::loadCfg(game, file().c_str(), readRankGiftRow, *this);
-  for (const RankGiftRow& row : *this) {
-    if (row.type == kArenaBoard) arena.push_back(&row);
-    if (row.type == kLevelBoard) level.push_back(&row);
+  for (int id = 1; const RankGiftRow* row = find(id); ++id) {
+    if (row->type == kArenaBoard) arena.push_back(row);
+    if (row->type == kLevelBoard) level.push_back(row);
   }
 }
 
@@ -76,5 +77,10 @@ const Table<VipWelfareRow>& getVipWelfareCfg(Game& game) {
 }
 
 const RankGiftTable& getRankGiftCfg(Game& game) { return game.use<RankGiftTable>(); }
+
+std::optional<Reward> getFirstRewardById(Game& game, int rewardId) {
+  const Rewards rewards = getRewardById(game, rewardId);
+  return rewards.empty() ? std::nullopt : std::optional(rewards.front());
+}
 
 }  // namespace ConfigManager

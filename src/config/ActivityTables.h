@@ -1,6 +1,7 @@
 // The tables of the time-limited activities.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,5 +93,8 @@ const Table<TimeLimitPurchaseRow>& getTimeLimitPurcgaseItem(Game& game);
 const Table<TribeAwardRow>& getTribeAwardCfg(Game& game);
 const Table<VipWelfareRow>& getVipWelfareCfg(Game& game);  // by row number, from 1
 const RankGiftTable& getRankGiftCfg(Game& game);
+
+// The first entry of a row of reward.txt, which is all that an offer or a preview shows of it.
+std::optional<Reward> getFirstRewardById(Game& game, int rewardId);
 
 }  // namespace ConfigManager

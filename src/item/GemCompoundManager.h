@@ -4,6 +4,7 @@
 #include <vector>
 
 class Game;
+struct GemCompoundRow;
 
 constexpr int gemLevel(int gemItemId) { return gemItemId % 100; }
 
@@ -13,6 +14,10 @@ class GemCompoundManager {
 
   /// The player's gems of the levels that the workshop raises, in bag order.
   std::vector<int> getLevelThrToNineGem() const;
+  /// The recipe that raises this gem; null when there is none, or the player has no such gem.
+  const GemCompoundRow* getPageData(int gemId) const;
+  /// Whether raising this gem gives the best that the workshop makes.
+  bool isHighest(int gemId) const;
   void reset() { nowSelectGem = 0; }
 
   /// The item id of the gem last picked; 0 for none.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activity/ActivityPage.h"
+#include "activity/exchange/ExchangePages.h"
 #include "config/GameConfig.h"
 #include "config/ResourceTables.h"
 #include "dialogs/DecisionPage.h"
@@ -42,6 +43,11 @@ void compoundSoulStone(Game& game, int itemId) {
 void exchangeSuit(Game& game, int itemId) {
   SuitExchangePage_setItemId(game, itemId);
   PageManager::pushPage(game, "SuitExchangePage");
+}
+
+void exchangeSpecialWord(Game& game, int itemId) {
+  WordExchangeRewardPage_setItemId(game, itemId);
+  PageManager::pushPage(game, "WordExchangeRewardPage");
 }
 
 void jumpToActivity(Game& game, int itemId) {
@@ -93,7 +99,7 @@ constexpr ItemButtons type2BtnName[] = {
     {Const_pb::GIFT, {"@Open", openGift}},
     {Const_pb::GEM_PACKAGE, kOpenOne, kOpenTen},
     {Const_pb::WORDS_EXCHANGE_NORMAL, {"@Recycle", sellWord}, ItemButton{"@Exchange", jumpToActivity}},
-    {Const_pb::WORDS_EXCHANGE_SPECIAL, {"@Recycle", recycleSpecialWord}, ItemButton{"@Exchange"}},
+    {Const_pb::WORDS_EXCHANGE_SPECIAL, {"@Recycle", recycleSpecialWord}, ItemButton{"@Exchange", exchangeSpecialWord}},
     {Const_pb::BOSS_CHALLENGE_TIMES, kOpenOne, kOpenTen},
     {Const_pb::LUCK_TREASURE, kOpenOne, kOpenTen},
     {Const_pb::SOUL_STONE, {"@Compound", compoundSoulStone}},

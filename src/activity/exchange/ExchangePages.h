@@ -1,0 +1,13 @@
+// The activities in which the player trades something in: words, diamonds or gems.
+#pragma once
+
+class Game;
+class PageCatalogue;
+
+/// The word that "WordExchangeRewardPage" hands in. Call it before pushing that page.
+void WordExchangeRewardPage_setItemId(Game& game, int itemId);
+
+void addWordExchangePage(PageCatalogue& pages);
+void addBetaWordPages(PageCatalogue& pages);
+void addTimeLimitPurchasingPage(PageCatalogue& pages);
+void addGemCompoundPage(PageCatalogue& pages);
