@@ -54,7 +54,7 @@ struct WordRecipe {
 };
 
 /// The last one takes any one word.
-inline constexpr std::array<WordRecipe, 4> wordRecipes{{{2, 7001, 10}, {3, 7002, 5}, {5, 7003, 1}, {1, 7004, -1}}};
+inline constexpr std::array<WordRecipe, 4> wordRecipes{{{2, 7001, 10}, {3, 7002, 5}, {4, 7003, 1}, {1, 7004, -1}}};
 
 /// Reward ids.
 struct WeekCard {
@@ -121,10 +121,12 @@ inline constexpr const char* open = "UI/Expedition/#v1#_battle.png";
 }  // namespace tabPicConfig
 
 /// The single ranks come first, one for each medal.
-inline constexpr std::array<RankTier, 5> rankReward{{{1, 1, 25101}, {2, 2, 25102}, {3, 3, 25103}, {4, 10, 25104}, {11, 50, 25105}}};
+inline constexpr std::array<RankTier, 5> rankReward{
+    {{1, 1, 25101}, {2, 2, 25102}, {3, 3, 25103}, {4, 10, 25104}, {11, 50, 25105}}};
 
 /// A donation names its place here, from 1.
-inline constexpr std::array<Supply, 3> donationItem{{{Reward::kTool, 95001, 1}, {Reward::kTool, 95002, 5}, {Reward::kTool, 95003, 20}}};
+inline constexpr std::array<Supply, 3> donationItem{
+    {{Reward::kTool, 95001, 1}, {Reward::kTool, 95002, 5}, {Reward::kTool, 95003, 20}}};
 
 }  // namespace Expedition
 

@@ -150,7 +150,8 @@ bool ActivityInfo::canExchangeWord() const {
   if (!wordExchangeTimes_) return false;
   const std::vector<int64_t>& timesLeft = *wordExchangeTimes_;
   for (size_t index = 0; index < ActivityConfig::wordRecipes.size(); ++index) {
-    if (ActivityConfig::wordRecipes[index].canBeMade(game_, index < timesLeft.size() ? timesLeft[index] : 0)) return true;
+    if (ActivityConfig::wordRecipes[index].canBeMade(game_, index < timesLeft.size() ? timesLeft[index] : 0))
+      return true;
   }
   return false;
 }

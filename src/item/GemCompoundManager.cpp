@@ -20,6 +20,7 @@ const GemCompoundRow* GemCompoundManager::getPageData(int gemId) const {
 }
 
 bool GemCompoundManager::isHighest(int gemId) const {
-  return std::ranges::any_of(ConfigManager::getGemCompoundCfg(game_),
-                             [gemId](const GemCompoundRow& recipe) { return recipe.oriGem == gemId && recipe.isHighest; });
+  return std::ranges::any_of(ConfigManager::getGemCompoundCfg(game_), [gemId](const GemCompoundRow& recipe) {
+    return recipe.oriGem == gemId && recipe.isHighest;
+  });
 }

@@ -104,7 +104,9 @@ TEST_F(DrawsTest, AStrikeNeedsSearchesAndDiamonds) {
       {"leftTreasureTimes: 9", "onSearchTen", {"@TreasureRaiderNoLeftTimes"}},
       {"leftTreasureTimes: 1 onceCostGold: 8651", "onSearchOnce", {"@TreasureRaiderNotEnough"}},
       {"leftTreasureTimes: 1 onceCostGold: 8651 freeTreasureTimes: 1", "onSearchOnce", {}},
-      {"leftTreasureTimes: 10 onceCostGold: 10 tenCostGold: 8671 freeTreasureTimes: 2", "onSearchTen", {"@TreasureRaiderNotEnough"}},
+      {"leftTreasureTimes: 10 onceCostGold: 10 tenCostGold: 8671 freeTreasureTimes: 2",
+       "onSearchTen",
+       {"@TreasureRaiderNotEnough"}},
       {"leftTreasureTimes: 10 onceCostGold: 10 tenCostGold: 8670 freeTreasureTimes: 2", "onSearchTen", {}},
   };
   for (const auto& [state, button, refusal] : cases) {
@@ -136,7 +138,8 @@ TEST_F(DrawsTest, ASearchIsSentAfterTheStrikeAndItsChestConfirmedOnClosing) {
 }
 
 TEST_F(DrawsTest, ASearchWithoutAReplyLeavesNoBlock) {
-  for (const char* ending : {"push ERROR_CODE", "fail timeout", "push LUCKBOX_EXCHANGE_S\nwait 10", "close TreasureRaiderPage"}) {
+  for (const char* ending :
+       {"push ERROR_CODE", "fail timeout", "push LUCKBOX_EXCHANGE_S\nwait 10", "close TreasureRaiderPage"}) {
     enterRaider("leftTreasureTimes: 20");
     play("tap onSearchOnce\nwait 1");
     play(ending);

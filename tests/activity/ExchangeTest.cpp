@@ -75,7 +75,7 @@ TEST_F(ExchangeTest, OnlyTheTierReachedOffersThePioneersExchange) {
   WordExchangeRewardPage_setItemId(game(), 70005);
   play("open WordExchangeRewardPage");
   EXPECT_THAT(column("mDay", kRow), ElementsAre("@OrderedDay(3)", "@OrderedDay(5)", "@DaysAfter(5)"));
-  for (const auto [days, tier] : {std::pair{0, 0}, {2, 0}, {99, 3}, {4, 1}}) {
+  for (const auto& [days, tier] : {std::pair{0, 0}, {2, 0}, {99, 3}, {4, 1}}) {
     game().use<UserInfo>().mutableStateInfo().set_gongcecompletedays(days);
     push(ITEM_USE_S);
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(node("mExchangeNode", kRow, row).visible, row == tier) << days;

@@ -10,7 +10,8 @@ using ExpeditionTest = ActivityTest;
 
 TEST_F(ExpeditionTest, StagesAreBrowsedUntilAReplyBringsTheCurrentOneBack) {
   constexpr auto kStages =
-      "curStage: 1 expeditionArmoryStage { stage: 2 curExp: 5 } expeditionArmoryStage { stage: 1 needExp: 9 curExp: 3 }";
+      "curStage: 1 expeditionArmoryStage { stage: 2 curExp: 5 } expeditionArmoryStage { stage: 1 needExp: 9 curExp: 3 "
+      "}";
   openAndEnter(25);
   push(EXPEDITION_ARMORY_INFO_S, fmt::format("leftTime: 600 {}", kStages));
   EXPECT_FALSE(isShown("mLeftActivityBtn"));
@@ -38,7 +39,8 @@ TEST_F(ExpeditionTest, ADonationNamesItsRowAndAsksForTheProgress) {
   tap("onDonationTen", kRow, 2);
   EXPECT_THAT(floats(), ElementsAre("@ExpeditionContributeNotEnough"));
   tap("onDonation", kRow, 2);
-  EXPECT_THAT(sent(), ElementsAre("EXPEDITION_ARMORY_USE_ITEM_C id: 2 count: 1", "EXPEDITION_ARMORY_INFO_C version: 1"));
+  EXPECT_THAT(sent(),
+              ElementsAre("EXPEDITION_ARMORY_USE_ITEM_C id: 2 count: 1", "EXPEDITION_ARMORY_INFO_C version: 1"));
   EXPECT_THAT(column("mItemCount", kRow), ElementsAre("48", "5", "0"));
 }
 
@@ -46,7 +48,8 @@ TEST_F(ExpeditionTest, TheRankingIsSortedAndItsTabRemembered) {
   constexpr auto kDonor = "Act_ExpeditionMaterialsCollectionRankC";
   constexpr auto kTier = "Act_ExpeditionMaterialsCollectionRankRewardC";
   play("server off\nopen ExpeditionRankPage");
-  push(EXPEDITION_ARMORY_RANKING_S, R"(rankItem { rank: 2 playerId: 10001 name: "Me" } rankItem { rank: 1 name: "Rival" })");
+  push(EXPEDITION_ARMORY_RANKING_S,
+       R"(rankItem { rank: 2 playerId: 10001 name: "Me" } rankItem { rank: 1 name: "Rival" })");
   EXPECT_THAT(column("mName", kDonor), ElementsAre("Rival", "Me"));
   EXPECT_FALSE(node("mScale9Sprite3", kDonor, 1).visible);
   EXPECT_TRUE(node("mScale9Sprite3", kDonor, 2).visible);
@@ -117,7 +120,8 @@ using RankGiftTest = ActivityTest;
 TEST_F(RankGiftTest, EveryPlaceHasARowAndOnlyPlayersCanBeViewed) {
   constexpr auto kRow = "Act_RankingGiftContent";
   openAndEnter(44);
-  push(RANK_GIFT_INFO_S, R"(leftTimes: 45000 arenaRankInfo { selfRank: -1 rankList { isNPC: 1 } rankList { playerId: 7 } }
+  push(RANK_GIFT_INFO_S,
+       R"(leftTimes: 45000 arenaRankInfo { selfRank: -1 rankList { isNPC: 1 } rankList { playerId: 7 } }
                             expRankInfo { selfRank: 7 rankList { level: 1 exp: 33 } })");
   wait();
   EXPECT_THAT(textOf("mActivityDaysNum"), StartsWith("45"));

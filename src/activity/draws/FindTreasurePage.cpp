@@ -44,14 +44,14 @@ PrizeTab readTab(Game& game, int tab) {
 class FindTreasurePage final : public ActivityBasePage {
  public:
   explicit FindTreasurePage(Game& game)
-      : ActivityBasePage(game, "FindTreasurePage",
-                         {.id = Const_pb::FIND_TREASURE,
-                          .layoutFile = "Act_SilverMoonPubPopUp",
-                          .back = ActivityBack::pop,
-                          .helpKey = GameConfig::HelpKey::HELP_FINDTREASURE,
-                          .countdown = ActivityCountdown{.timerName = "Activity_FindTreasure",
-                                                         .endKey = "@ActivityRebateClose",
-                                                         .endedUntilTold = true}}) {
+      : ActivityBasePage(
+            game, "FindTreasurePage",
+            {.id = Const_pb::FIND_TREASURE,
+             .layoutFile = "Act_SilverMoonPubPopUp",
+             .back = ActivityBack::pop,
+             .helpKey = GameConfig::HelpKey::HELP_FINDTREASURE,
+             .countdown = ActivityCountdown{
+                 .timerName = "Activity_FindTreasure", .endKey = "@ActivityRebateClose", .endedUntilTold = true}}) {
     onNumbered("onTab", [this](int tab) {
       nowTab_ = std::clamp(tab, 1, kTabs);
       refreshPage();
@@ -60,7 +60,8 @@ class FindTreasurePage final : public ActivityBasePage {
     on("onTenLight", &FindTreasurePage::lightTen);
     on(ZQ_pb::FIND_TREASURE_INFO_S, &FindTreasurePage::takeInfo);
     on(ZQ_pb::FIND_TREASURE_SEARCH_S, &FindTreasurePage::playSearch);
-    for (int place = 1; place <= kPrizeFrames; ++place) onAnimationDone(numbered("Ani", place), &FindTreasurePage::showPrizes);
+    for (int place = 1; place <= kPrizeFrames; ++place)
+      onAnimationDone(numbered("Ani", place), &FindTreasurePage::showPrizes);
   }
 
  private:
@@ -74,7 +75,8 @@ class FindTreasurePage final : public ActivityBasePage {
 
   void takeInfo(const Activity2_pb::ZQFindTreasureInfoRet& info) {
     record_ = {};
-    std::copy_n(info.leftsearchtimes().begin(), std::min(info.leftsearchtimes_size(), kTabs), record_.leftSearchTimes.begin());
+    std::copy_n(info.leftsearchtimes().begin(), std::min(info.leftsearchtimes_size(), kTabs),
+                record_.leftSearchTimes.begin());
     setRemainTime(info.lefttime());
     refreshPage();
   }

@@ -31,7 +31,8 @@ class HolidayTreasure final : public ActivityBasePage {
     on("onGoBattle", [&game] { PageManager::showFightPage(game); });
     on("onGoShop", [&game] { PageManager::changePage(game, "MarketPage"); });
     on("onHelp", [] {});
-    on(ZQ_pb::HOLIDAY_TREASURE_S, [this](const Activity_pb::ZQHolidayTreasureRet& info) { setRemainTime(info.lefttimes()); });
+    on(ZQ_pb::HOLIDAY_TREASURE_S,
+       [this](const Activity_pb::ZQHolidayTreasureRet& info) { setRemainTime(info.lefttimes()); });
   }
 
  private:
@@ -49,7 +50,8 @@ class HolidayTreasure final : public ActivityBasePage {
 
   /// One of the chosen chest's options; before a choice, the preview of the chest that the frame belongs to.
   std::optional<Reward> rewardOf(int frame) const {
-    const std::span<const int> options = holidayChests.at(treasureId_ ? *treasureId_ - 1 : (frame - 1) / kFramesPerChest);
+    const std::span<const int> options =
+        holidayChests.at(treasureId_ ? *treasureId_ - 1 : (frame - 1) / kFramesPerChest);
     const int option = treasureId_ ? frame - 1 : 0;
     if (option >= std::ssize(options)) return std::nullopt;
     return ConfigManager::getFirstRewardById(game(), options[option]);

@@ -76,8 +76,12 @@ class TreasureRaiderPage final : public ActivityBasePage {
   }
 
   void takeInfo(const Activity_pb::ZQTreasureRaiderInfoSync& info) {
-    record_ = {common::parseItemWithComma(info.items()), info.freetreasuretimes(), info.lefttreasuretimes(),
-               info.oncecostgold(), info.tencostgold(), record_.boxOrReward};
+    record_ = {common::parseItemWithComma(info.items()),
+               info.freetreasuretimes(),
+               info.lefttreasuretimes(),
+               info.oncecostgold(),
+               info.tencostgold(),
+               record_.boxOrReward};
     if (!record_.showItems.empty()) {
       bIsMeetBox_ = true;
       runAnimation("OpenChest");

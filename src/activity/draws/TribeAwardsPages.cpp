@@ -64,8 +64,8 @@ class TribeAwardsPage final : public ActivityBasePage {
     setVisible({{"mActivityDaysNum", false}, {"mLeftNode", false}, {"mRightNode", false}, {"mLuckyValue", false}});
     send(ZQ_pb::COMMENDATION_TRIBE_INFO_C, Wait::no);
     list("mContent")
-        .show("Act_TribeAwardsContent", levels_.rows(), [](Row& cell, const TribeAwardRow& level) { drawRewards(cell, level.award); },
-              {.horizontal = true});
+        .show("Act_TribeAwardsContent", levels_.rows(),
+              [](Row& cell, const TribeAwardRow& level) { drawRewards(cell, level.award); }, {.horizontal = true});
     strip().setTouchEnabled(false);
     strip().setBounceable(false);
   }

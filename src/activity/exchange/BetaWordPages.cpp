@@ -31,7 +31,8 @@ void drawOwnedWords(View& view, std::string_view countText) {
 class ExchangeBetaWord final : public ActivityBasePage {
  public:
   explicit ExchangeBetaWord(Game& game)
-      : ActivityBasePage(game, "ExchangeBetaWord", {.id = Const_pb::BETA_TEST_WORDS, .layoutFile = "Act_NewWelfarePage"}) {
+      : ActivityBasePage(game, "ExchangeBetaWord",
+                         {.id = Const_pb::BETA_TEST_WORDS, .layoutFile = "Act_NewWelfarePage"}) {
     on("onViewBackpack", [&game] { PackagePage_showItems(game); });
     on("onCDKExchange", [&game] { PageManager::pushPage(game, "CDKeyPage"); });
     on(ZQ_pb::ITEM_INFO_SYNC_S, &ExchangeBetaWord::refreshPage);
@@ -70,8 +71,9 @@ class WordExchangeRewardPage final : public Page {
     }
     drawOwnedWords(*this, "x#v1#");
     setText("mExplain", days > 0 ? text("@WordExchangeExplain", days) : text("@WordExchangeNotFin"));
-    list("mContent").showRows("Act_TextExchangeRewardContent", kTiers,
-                              [this, reached](Row& row) { drawTier(row, row.index() == reached); });
+    list("mContent").showRows("Act_TextExchangeRewardContent", kTiers, [this, reached](Row& row) {
+      drawTier(row, row.index() == reached);
+    });
   }
 
   void drawTier(Row& row, bool isCurrent) {

@@ -118,8 +118,8 @@ class GemCompoundPage final : public ActivityBasePage {
   void drawGem(std::string_view pic, std::string_view frame, int gemId,
                const char* placeholder = GameConfig::Image::MaterialPic) {
     setImage(pic, gemId == 0 ? placeholder : ItemManager::getIconById(game(), gemId));
-    NodeHelper::setMenuItemQuality(*this, frame,
-                                   gemId == 0 ? GameConfig::Quality2AttrNum(1) : ItemManager::getQualityById(game(), gemId));
+    NodeHelper::setMenuItemQuality(
+        *this, frame, gemId == 0 ? GameConfig::Quality2AttrNum(1) : ItemManager::getQualityById(game(), gemId));
   }
 
   void chooseMaterial(int colour) {

@@ -65,10 +65,11 @@ class TimeLimitPurchasingPage final : public ActivityBasePage {
 
   void drawTerms(Row& row, const TimeLimitPurchaseRow& offer, int64_t buyTimes) {
     const bool isLimited = offer.buyType == kDailyLimit || offer.buyType == kTotalLimit;
-    row.setText({{"mActCanBuyLabel", isLimited ? text(numbered("@BuyStr", offer.buyType), buyTimes, offer.maxBuyTimes) : ""},
-                 {"mOriginalPrice", text("@OriginalPrice", offer.originalPrice)},
-                 {"mSpecialOffer", text("@SalePrice", offer.salePrice)},
-                 {"mCanBuyVip", text("@PurchasingVipLimit", offer.vipLimit)}});
+    row.setText(
+        {{"mActCanBuyLabel", isLimited ? text(numbered("@BuyStr", offer.buyType), buyTimes, offer.maxBuyTimes) : ""},
+         {"mOriginalPrice", text("@OriginalPrice", offer.originalPrice)},
+         {"mSpecialOffer", text("@SalePrice", offer.salePrice)},
+         {"mCanBuyVip", text("@PurchasingVipLimit", offer.vipLimit)}});
   }
 
   void describe(Row& row, const Reward& goods) {

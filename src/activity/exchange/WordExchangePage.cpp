@@ -121,7 +121,8 @@ class ExchangeActivity final : public ActivityBasePage {
         drawWord(cell, words[index]);
         cell.on("onHand", [this, word = words[index]] { showDetail(word); });
       };
-      ItemCell::showGrid(grid, cost.items.size(), drawCell, {.rowLayout = kGridRow, .digits = 2, .list = {.plain = true}});
+      ItemCell::showGrid(grid, cost.items.size(), drawCell,
+                         {.rowLayout = kGridRow, .digits = 2, .list = {.plain = true}});
     }
     growPanel(std::max(grid.scrollView().scrollSize().height - first_.grid.height, 0.0F));
   }
@@ -148,7 +149,8 @@ class ExchangeActivity final : public ActivityBasePage {
     const auto resource = reward ? ResManagerForScript::getResInfoByTypeAndId(game(), *reward) : std::nullopt;
     panel_->setText("mRewardName", resource ? fmt::format("{}x{}", resource->name, resource->count) : "");
     panel_->setImage("mRewardPic", resource ? resource->icon : GameConfig::Image::DefaultGift);
-    NodeHelper::setMenuItemQuality(*panel_, "mRewardFrame", resource ? resource->quality : GameConfig::Default::Quality);
+    NodeHelper::setMenuItemQuality(*panel_, "mRewardFrame",
+                                   resource ? resource->quality : GameConfig::Default::Quality);
   }
 
   /// The grid is the panel's topmost part, so only the title has to make way.

@@ -17,7 +17,8 @@ void ExpeditionDataHelper::onReceiveRankInfo(const Activity_pb::ZQExpeditionArmo
   selfRank_ = ranking.selfrank();
   selfTotalExp_ = ranking.selftotalexp();
   rankInfo_.clear();
-  for (const auto& donor : ranking.rankitem()) rankInfo_.push_back({donor.playerid(), donor.exp(), donor.rank(), donor.name()});
+  for (const auto& donor : ranking.rankitem())
+    rankInfo_.push_back({donor.playerid(), donor.exp(), donor.rank(), donor.name()});
   std::ranges::stable_sort(rankInfo_, {}, &Donor::rank);
 }
 

@@ -83,7 +83,9 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
   }
 
   void refreshPage() override {
-    setVisible({{"mViewNode", true}, {"mLeftActivityBtn", CurrentStageId > 1}, {"mRightActivityBtn", CurrentStageId < kStages}});
+    setVisible({{"mViewNode", true},
+                {"mLeftActivityBtn", CurrentStageId > 1},
+                {"mRightActivityBtn", CurrentStageId < kStages}});
     for (int dot = 1; dot <= kMaxStages; ++dot) {
       setVisible({{numbered("mPointNode", dot), dot <= kStages}, {numbered("mPoint", dot, 2), dot == CurrentStageId}});
     }
@@ -100,8 +102,10 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
   void drawProgress() {
     const auto* progress = store_.getStageInfoByStageId(CurrentStageId);
     if (!progress) return setText({{"mSeepNum", ""}, {"mNowContributionNum", ""}});
-    const std::string target = progress->needExp == 0 ? text("@ExpeditionFinalStage") : std::to_string(progress->needExp);
-    setText({{"mSeepNum", fmt::format("{}/{}", progress->curExp, target)}, {"mNowContributionNum", progress->personalStageExp}});
+    const std::string target =
+        progress->needExp == 0 ? text("@ExpeditionFinalStage") : std::to_string(progress->needExp);
+    setText({{"mSeepNum", fmt::format("{}/{}", progress->curExp, target)},
+             {"mNowContributionNum", progress->personalStageExp}});
   }
 
   void drawState() {
@@ -132,8 +136,9 @@ class ExpeditionContributePage final : public Page {
 
  private:
   void onEnter() override {
-    list("mContent").showRows("Act_ExpeditionMaterialsDonationContent", Expedition::donationItem.size(),
-                              [this](Row& row) { drawSupply(row); });
+    list("mContent")
+        .showRows("Act_ExpeditionMaterialsDonationContent", Expedition::donationItem.size(),
+                  [this](Row& row) { drawSupply(row); });
   }
 
   void drawSupply(Row& row) {
@@ -196,9 +201,11 @@ class ExpeditionRankPage final : public Page {
     setVisible({{"mRankNameNode", isRanking}, {"mRankingRewardNode", !isRanking}});
     if (isRanking) {
       list("mContent")
-          .show("Act_ExpeditionMaterialsCollectionRankC", store_.getRankInfo(), std::bind_front(&ExpeditionRankPage::drawDonor, this));
+          .show("Act_ExpeditionMaterialsCollectionRankC", store_.getRankInfo(),
+                std::bind_front(&ExpeditionRankPage::drawDonor, this));
     } else {
-      list("mContent").showRows("Act_ExpeditionMaterialsCollectionRankRewardC", Expedition::rankReward.size(), drawTier);
+      list("mContent")
+          .showRows("Act_ExpeditionMaterialsCollectionRankRewardC", Expedition::rankReward.size(), drawTier);
     }
   }
 

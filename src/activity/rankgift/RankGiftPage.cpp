@@ -106,7 +106,9 @@ class RankGiftPage final : public ActivityBasePage {
     const ZQRankGiftItem* holder = store_.holderOf(row.index());
     row.setVisible({{"mNameNode1", holder && store_.showsArena()}, {"mNameNode2", holder && !store_.showsArena()}});
     if (holder) {
-      row.setText({{"mPlayerName1", holder->name()}, {"mPlayerName2", holder->name()}, {"mExpNum", totalExpOf(game(), *holder)}});
+      row.setText({{"mPlayerName1", holder->name()},
+                   {"mPlayerName2", holder->name()},
+                   {"mExpNum", totalExpOf(game(), *holder)}});
     }
     row.setText("mRankNum", prize->rank);
     NodeHelper::fillRewardItem(row, prize->rewards, kRewardSlots);
