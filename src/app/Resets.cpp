@@ -32,6 +32,7 @@
 #include "player/pages/ChangeNamePage.h"
 #include "player/quests/AchievementManager.h"
 #include "pvp/campwar/CampWarManager.h"
+#include "pvp/crossserver/CrossServerPages.h"
 #include "pvp/teamwar/TeamWarData.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "reward/GoodsViewPage.h"
@@ -87,6 +88,7 @@ constexpr ResetStep kFullReset[] = {
     {"ProfessionRankingPage_reset", ProfessionRankingPage_reset},
     {"ChatManager_reset", ChatManager_reset},
     {"VoiceChatManager_resetData", VoiceChatManager_resetData},
+    {"Reset_crossServerData", Reset_crossServerData},
     {"MercenaryHaloManager::resetData", resetHalos},
     {"AchievementManager::reset", callReset<AchievementManager>},
 };

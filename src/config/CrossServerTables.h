@@ -50,7 +50,7 @@ struct CSBetRow {
 struct CSWorshipRow {
   int worshipId = 0;
   std::string worshipName;
-  Reward worshipCost;
+  Rewards worshipCost;
   Rewards worshipReward;
 };
 

@@ -18,6 +18,7 @@
 #include "protobuf/Player.pb.h"
 #include "protobuf/Reward.pb.h"
 #include "pvp/PVPActivityPage.h"
+#include "pvp/crossserver/CSManager.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Page.h"
 
@@ -116,8 +117,7 @@ class MainScenePage final : public Page {
     drawPvpDots();
   }
 
-  /// Two dots share the PVP button, and the cross-server war's comes first.
-  void drawPvpDots() { setVisible("mManyPeopleArenaPoint", hasPvpNews_ && !node("mCrossServerWarPoint").isVisible()); }
+  void drawPvpDots() { game().use<CSManager>().refreshCrossServerWarMainRedPoint(*this, hasPvpNews_); }
 
   void drawHints() {
     setVisible("mNewbeeHintNode",

@@ -11,6 +11,7 @@
 #include "protobuf/Player.pb.h"
 #include "protobuf/WorldBoss.pb.h"
 #include "pvp/campwar/CampWarManager.h"
+#include "pvp/crossserver/CSManager.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Page.h"
 #include "stage/dungeon/MultiEliteDataManger.h"
@@ -65,6 +66,7 @@ class PVPActivityPage final : public Page {
                 {"mCampWarPoint", game().use<CampWarManager>().isShowCampRedPoint()},
                 {"mWorldBossTitlePoint", dots.WORlDBOSS_POINT},
                 {"mManyPeolpleMapPoint", dots.MULTI_ELITE_AVALIABLE}});
+    game().use<CSManager>().refreshCrossServerWarRedPoint(*this);
   }
 
   void onMainRegimentWar() {
@@ -96,6 +98,7 @@ class PVPActivityPage final : public Page {
     user().sync();
     if (!user().stateInfo().iscsopen()) return notify("@CSNotBegin");
     if (user().level() < kCrossServerLevel) return notify("@CSLevelNotEnough");
+    PageManager::changePage(game(), "CrossServerWar");
   }
 
   void enterWorldBoss(const WorldBoss_pb::ZQWorldBossInfo& info) {

@@ -1,5 +1,7 @@
 #include "pvp/PvpPages.h"
 
+#include "pvp/crossserver/CrossServerPages.h"
+
 void addCampFightPage(PageCatalogue& pages);
 void addCampMainPage(PageCatalogue& pages);
 void addCampWarRankPage(PageCatalogue& pages);
@@ -18,4 +20,5 @@ void addPvpPages(PageCatalogue& pages) {
   addCampFightPage(pages);
   addRegimentWarPage(pages);
   addRegimentWarControlPage(pages);
+  addCrossServerPages(pages);
 }

@@ -9,7 +9,10 @@
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
+#include "player/GlobalData.h"
 #include "player/UserInfo.h"
+#include "protobuf/Const_pb.h"
+#include "pvp/crossserver/CSBattleListPage.h"
 
 namespace {
 
@@ -85,7 +88,16 @@ void ViewBattleAniHelper::doPrepareOneCharacter(const BattleCharacter& fighter) 
   fillCard(card, fighter);
 }
 
-void ViewBattleAniHelper::onView(std::int64_t pos) { viewBattleFighter(page_.game(), FightChar, pos); }
+void ViewBattleAniHelper::onView(std::int64_t pos) {
+  Game& game = page_.game();
+  // This server doesn't know the heroes of a cross-server match.
+  const auto matchRow = game.use<GlobalData>().ViewCSPlayerBattleContentId;
+  const auto owner = FightChar.ownerOf(pos);
+  if (matchRow && owner && FightChar.find(pos)->type() == Const_pb::MAIN_ROLE) {
+    return ViewCSPlayerInfo(game, *matchRow, *owner);
+  }
+  viewBattleFighter(game, FightChar, pos);
+}
 
 void ViewBattleAniHelper::resetAllCharacter() {
   charNodeList.clear();

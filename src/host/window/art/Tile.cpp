@@ -47,6 +47,7 @@ constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"u_TextPic2.png", "theme/gift"},
     {"u_TextPic3.png", "theme/gift-slate"},
     {"u_icoqyNotOpend.png", "Item/lock"},
+    {"portrait/unknown.png", "theme/help-slate"},
     {"u_CrossServerWarEventsExp1.png", "theme/bar"},
     {"u_CrossServerWarEventsExp1B.png", "theme/track"},
 };
@@ -175,6 +176,10 @@ std::string paintTile(Canvas& canvas, std::string_view path) {
   if (name.stem == "vip" && name.isIn("font")) {
     paintSurface(canvas, "button-primary");
     return "VIP " + std::to_string(name.number);
+  }
+  if (name.stem.ends_with("title-num")) {
+    paintSurface(canvas, "button-primary");
+    return std::to_string(name.number);
   }
   if (name.has("plate") || name.isIn("buttons")) {
     paintPlate(canvas, colorOf(name, kTileColors.front()));
