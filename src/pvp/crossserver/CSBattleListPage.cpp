@@ -51,8 +51,9 @@ struct ListInfo {
 
 KnockoutResult summarise(const OPCSBattleFetchMyBattleRet& reply, bool isCross) {
   // Only the lost knockout matches are listed, those of the local knockout among them.
-  const int64_t lost = std::ranges::count_if(
-      reply.konckoutvs(), [&](const CSPlayerVSInfo& info) { return !isCross || info.battlestage() > reply.lsgoingstage(); });
+  const int64_t lost = std::ranges::count_if(reply.konckoutvs(), [&](const CSPlayerVSInfo& info) {
+    return !isCross || info.battlestage() > reply.lsgoingstage();
+  });
   return {.isCsKnockout = isCross,
           .isInWinnerGroup = (isCross ? reply.csgoinggroup() : reply.lsgoinggroup()) == CSGroupId::Winner,
           .winCount = std::max(isCross ? reply.totalcskonckout() : reply.totallskonckout(), lost) - lost,

@@ -163,11 +163,12 @@ class CSBattleRewardPage final : public Page {
     if (!rewardItems_ || !std::in_range<int>(battleId)) return;
     const CSRewardRow* edition = rewardItems_->lookup(static_cast<int>(battleId));
     if (!edition) return;
-    list("mRewardSV").showRows("CrossServerWarRewardContent1", std::size(kPlacings),
-                               [this, edition, status, column = rankType() - 1](Row& row) {
-                                 const Placing& placing = kPlacings[row.index()];
-                                 drawPlacing(row, placing.rank, edition->*placing.columns.at(column), status);
-                               });
+    list("mRewardSV")
+        .showRows("CrossServerWarRewardContent1", std::size(kPlacings),
+                  [this, edition, status, column = rankType() - 1](Row& row) {
+                    const Placing& placing = kPlacings[row.index()];
+                    drawPlacing(row, placing.rank, edition->*placing.columns.at(column), status);
+                  });
   }
 
   void drawPlacing(Row& row, int rank, const Rewards& rewards, RankStatus status) {
@@ -176,8 +177,8 @@ class CSBattleRewardPage final : public Page {
     if (isFinalist) {
       row.setImage("mWarRewardPic", setting(numbered("CS_Reward_Title_Num_", rank)));
     } else {
-      row.setImage("mRewardNumPic",
-                   GameMaths::replaceStringWithCharacterAll(setting("CS_Reward_Title_Num"), "%d", std::to_string(rank)));
+      row.setImage("mRewardNumPic", GameMaths::replaceStringWithCharacterAll(setting("CS_Reward_Title_Num"), "%d",
+                                                                             std::to_string(rank)));
     }
 
     NodeHelper::fillRewardItemWithParams(row, rewards, kSlotCount,
@@ -201,8 +202,9 @@ class CSBattleRewardPage final : public Page {
     std::vector<BetStatus> bets;
     for (const auto& [stage, status] : betStatus_) bets.push_back(status);
     std::ranges::reverse(bets);
-    list("mBPRewardSV").show("CrossServerWarRewardContent2", std::move(bets),
-                             [this](Row& row, const BetStatus& bet) { drawBet(row, bet); });
+    list("mBPRewardSV").show("CrossServerWarRewardContent2", std::move(bets), [this](Row& row, const BetStatus& bet) {
+      drawBet(row, bet);
+    });
   }
 
   void drawBet(Row& row, const BetStatus& bet) {

@@ -57,7 +57,8 @@ class CSRankingPage final : public Page {
   void drawPlayer(Row& row, const CS16PlayerInfo& player) {
     const int64_t place = player.index();
     if (opensGroup(place)) {
-      row.setVisible({{"mFirstPic", place == RANK_1}, {"mSecondPic", place == RANK_2}, {"mRankingTitle", place != RANK_1}});
+      row.setVisible(
+          {{"mFirstPic", place == RANK_1}, {"mSecondPic", place == RANK_2}, {"mRankingTitle", place != RANK_1}});
       if (place != RANK_1) row.setText("mRankingTitle", text(numbered("@CSRanking", place)));
     }
     const int roleItemId = std::in_range<int>(player.roleitemid()) ? static_cast<int>(player.roleitemid()) : 0;

@@ -13,14 +13,13 @@ using namespace CS_Battle_Stage;
 namespace {
 
 constexpr std::pair<int, std::string CSTimeRow::*> Stage2Attr[] = {
-    {NOTSTART, &CSTimeRow::signUpStartTime},   {SIGNUP, &CSTimeRow::signUpStartTime},
-    {SIGNUP_END, &CSTimeRow::signUpEndTime},   {LS_KNOCKOUT, &CSTimeRow::perKonckoutStartTime},
-    {LS_16TO8, &CSTimeRow::per16To8StartTime}, {LS_8TO4, &CSTimeRow::per8To4StartTime},
-    {LS_4TO2, &CSTimeRow::per4To2StartTime},   {LS_2TO1, &CSTimeRow::per2To1StartTime},
-    {CS_KNOCKOUT, &CSTimeRow::croKonckoutStartTime},
-    {CS_16TO8, &CSTimeRow::cro16To8StartTime}, {CS_8TO4, &CSTimeRow::cro8To4StartTime},
-    {CS_4TO2, &CSTimeRow::cro4To2StartTime},   {CS_2TO1, &CSTimeRow::cro2To1StartTime},
-    {FINAL_REVIEW, &CSTimeRow::reviewTime},
+    {NOTSTART, &CSTimeRow::signUpStartTime},         {SIGNUP, &CSTimeRow::signUpStartTime},
+    {SIGNUP_END, &CSTimeRow::signUpEndTime},         {LS_KNOCKOUT, &CSTimeRow::perKonckoutStartTime},
+    {LS_16TO8, &CSTimeRow::per16To8StartTime},       {LS_8TO4, &CSTimeRow::per8To4StartTime},
+    {LS_4TO2, &CSTimeRow::per4To2StartTime},         {LS_2TO1, &CSTimeRow::per2To1StartTime},
+    {CS_KNOCKOUT, &CSTimeRow::croKonckoutStartTime}, {CS_16TO8, &CSTimeRow::cro16To8StartTime},
+    {CS_8TO4, &CSTimeRow::cro8To4StartTime},         {CS_4TO2, &CSTimeRow::cro4To2StartTime},
+    {CS_2TO1, &CSTimeRow::cro2To1StartTime},         {FINAL_REVIEW, &CSTimeRow::reviewTime},
 };
 
 constexpr int kWindowCount = 3;

@@ -117,7 +117,8 @@ class CrossServerWarDisplay final : public Page {
 
   void takeStageInfo(const OPCSBattleRequestStageInfoRet& reply) {
     cache_ = {};
-    for (const auto& info : reply.winplayers()) cache_.winPlayers.push_back(CSMatch::from(info, reply.playeridentify()));
+    for (const auto& info : reply.winplayers())
+      cache_.winPlayers.push_back(CSMatch::from(info, reply.playeridentify()));
     for (const auto& info : reply.loseplayers()) {
       cache_.losePlayers.push_back(CSMatch::from(info, reply.playeridentify()));
     }

@@ -59,7 +59,8 @@ class CrossServerWarDisplayBet final : public Page {
   void onExit() override { chosen_ = nullptr; }
 
   void drawSide(const BetSide& side, const CSPlayer& player) {
-    setText({{side.name, player.name}, {side.level, CSDrawing::levelText(player.level)}, {side.server, player.serverName}});
+    setText(
+        {{side.name, player.name}, {side.level, CSDrawing::levelText(player.level)}, {side.server, player.serverName}});
     setImage(side.icon, CSDrawing::portrait(*this, player, CSDrawing::kNoPlayerPic));
     setImage(side.profession, RoleManager::getOccupationIconById(game(), player.discipleId));
   }

@@ -48,8 +48,9 @@ void drawOngoing(Page& page, const CSTools& clock, const OngoingLine& line, int 
   if (seconds == 0) return;
   const std::string timerName = crossServerTimerName(line.timerStem);
   page.startTimer(timerName, seconds);
-  countdown(page, line.time)
-      .follow(timerName, {.textKey = "@CSTimeLeft", .onEnd = [&page, label = line.time] { page.setText(label, ""); }});
+  countdown(page, line.time).follow(timerName, {.textKey = "@CSTimeLeft", .onEnd = [&page, label = line.time] {
+                                                  page.setText(label, "");
+                                                }});
 }
 
 void drawStages(Page& page, const CSTools& clock) {

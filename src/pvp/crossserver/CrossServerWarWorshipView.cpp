@@ -45,7 +45,8 @@ CrossServerWarWorshipView::CrossServerWarWorshipView(Page& page) : page_(page), 
     store_.cacheWorshipStateMSG(reply);
     refreshWorshipState();
   });
-  page.on(ZQ_pb::OPCODE_CS_WORSHIPGET_S, [this](const CsBattle_pb::OPCSBattleWorshipRet& reply) { takeWorship(reply); });
+  page.on(ZQ_pb::OPCODE_CS_WORSHIPGET_S,
+          [this](const CsBattle_pb::OPCSBattleWorshipRet& reply) { takeWorship(reply); });
 }
 
 void CrossServerWarWorshipView::setWorshipControllersInfo(int64_t battleId) {
