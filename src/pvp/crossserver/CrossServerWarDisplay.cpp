@@ -82,7 +82,7 @@ class CrossServerWarDisplay final : public Page {
     if (centerButtonRefreshKey_ && centreTimer_.start() && now.checkReviewStage()) centerButtonRefreshKey_ = false;
     if (centreTimer_.hasRunOut()) checkBattleState();
 
-    if (buildStateFlag_ != now.getCurrentStage()) stageTimer_.start();
+    if (viewer_.battleId > 0 && buildStateFlag_ != now.getCurrentStage()) stageTimer_.start();
     if (stageTimer_.hasRunOut()) requireBattleViewMSG();
 
     const auto window = shownWindow(now);
