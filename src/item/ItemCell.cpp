@@ -30,9 +30,9 @@ void markOwn(View& view, std::string_view suffix) {
 
 void showGrid(ListView& list, size_t count, std::function<void(View&, size_t)> bind, const CellGrid& grid) {
   auto bindRow = [count, bind = std::move(bind), stem = std::string(grid.slotStem), digits = grid.digits,
-                  cellLayout = std::string(grid.cellLayout)](Row& row) {
-    for (size_t column = 0; column < ITEM_COUNT_PER_LINE; ++column) {
-      const size_t index = row.index() * ITEM_COUNT_PER_LINE + column;
+                  columns = grid.columns, cellLayout = std::string(grid.cellLayout)](Row& row) {
+    for (size_t column = 0; column < columns; ++column) {
+      const size_t index = row.index() * columns + column;
       const std::string slot = numbered(stem, static_cast<int64_t>(column) + 1, digits);
       row.setVisible(slot, index < count);
       if (index >= count) {
@@ -45,7 +45,7 @@ void showGrid(ListView& list, size_t count, std::function<void(View&, size_t)> b
       bind(cell, index);
     }
   };
-  list.showRows(grid.rowLayout, lineCountFor(count), std::move(bindRow), grid.list);
+  list.showRows(grid.rowLayout, lineCountFor(count, grid.columns), std::move(bindRow), grid.list);
 }
 
 }  // namespace ItemCell

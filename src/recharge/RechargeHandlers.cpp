@@ -4,9 +4,9 @@
 
 #include "host/Log.h"
 #include "protobuf/Const_pb.h"
+#include "recharge/Purchase.h"
 #include "runtime/Common.h"
 #include "runtime/PageManager.h"
-#include "ui/Recharge.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void onReceiveRechargeList(Game& game, const Recharge_pb::ZQShopListSync& list) 
   products.clear();
   for (const auto& item : list.shopitems()) {
     if (const auto goodsId = goodsIdOf(item.productid())) {
-      products[*goodsId] = {item.productid(), item.producttype(), item.productname(), item.productprice(), item.gold()};
+      products[*goodsId] = RechargePurchase::productOf(item);
     } else {
       logWarning("the product {} has no goods id", item.productid());
     }

@@ -3,6 +3,7 @@
 #include "config/RoleTables.h"
 #include "config/Templates.h"
 #include "host/Log.h"
+#include "item/ItemCell.h"
 #include "player/UserInfo.h"
 #include "protobuf/Recharge.pb.h"
 #include "recharge/Purchase.h"
@@ -13,11 +14,14 @@
 namespace {
 
 constexpr const char* kPageName = "RechargePage";
-constexpr int ONE_LINE_COUNT = 3;
+constexpr size_t ONE_LINE_COUNT = 3;
 constexpr int kLargePrice = 960;
 constexpr int kLargeRechargeVip = 7;
 constexpr int kHighestVip = 15;
 constexpr int kNextLevelTemplate = 83;
+
+constexpr CellGrid kProductGrid{
+    .rowLayout = "RechargeContentItem", .cellLayout = "RechargeContent", .columns = ONE_LINE_COUNT};
 
 enum class PageType { recharge, vip };
 
@@ -90,24 +94,23 @@ class RechargePage final : public Page {
     const auto& levels = ConfigManager::getVipCfg(game());
     const VipRow* reached = levels.lookup(level);
     const VipRow* next = levels.lookup(level + 1);
-    if (!reached || !next) return;
     const int64_t total = user_.recharge();
     setRichText("mRechargePrompt",
-                common::fillHtmlStr(game(), kNextLevelTemplate, next->buyDiamon - total, next->vipLevel));
-    setImage("mTargetVip", GameConfig::VipLevelPic(next->vipLevel));
-    setProgress("mVipExp", common::ratio(total - reached->buyDiamon, next->buyDiamon - reached->buyDiamon));
+                next ? common::fillHtmlStr(game(), kNextLevelTemplate, next->buyDiamon - total, level + 1) : "");
+    setImage("mTargetVip", GameConfig::VipLevelPic(level + 1));
+    setProgress("mVipExp",
+                reached && next ? common::ratio(total - reached->buyDiamon, next->buyDiamon - reached->buyDiamon) : 0);
   }
 
   void turnToLevel(int level) {
     if (level < 0 || level > kHighestVip) return;
     vipTag_ = level;
     const VipRow* vip = ConfigManager::getVipCfg(game()).lookup(level);
-    if (!vip) return;
     int number = 0;
-    for (const std::string& line : vipPrivilegeLines(game(), *vip)) {
+    for (const std::string& line : vip ? vipPrivilegeLines(game(), *vip) : VipPrivilegeLines{}) {
       if (const std::string label = numbered("mPrivilegeTex", ++number); has(label)) setRichText(label, line);
     }
-    setText("mPrivilegeTitle", text("@PrivilegeTitle", vip->vipLevel));
+    setText("mPrivilegeTitle", text("@PrivilegeTitle", level));
   }
 
   void onGetShopList(const Recharge_pb::ZQShopListSync& reply) {
@@ -115,26 +118,26 @@ class RechargePage final : public Page {
     std::vector<Offer> rechargeListInfo;
     largeRechargeListInfo_.clear();
     for (const auto& item : reply.shopitems()) {
-      const RechargeItem product{item.productid(), item.producttype(), item.productname(), item.productprice(),
-                                 item.gold()};
+      const RechargeItem product = RechargePurchase::productOf(item);
       if (product.productPrice < kLargePrice) {
         rechargeListInfo.push_back({product, item.ratio()});
       } else {
         largeRechargeListInfo_.push_back(product);
       }
     }
-    list("mContent")
-        .show("RechargeContent", std::move(rechargeListInfo), std::bind_front(&RechargePage::drawOffer, this),
-              {.columns = ONE_LINE_COUNT});
+    const size_t count = rechargeListInfo.size();
+    auto drawCell = [this, offers = std::move(rechargeListInfo)](View& cell, size_t index) {
+      drawOffer(cell, offers[index], static_cast<int>(index) + 1);
+    };
+    ItemCell::showGrid(list("mContent"), count, std::move(drawCell), kProductGrid);
   }
 
-  void drawOffer(Row& cell, const Offer& offer) {
+  void drawOffer(View& cell, const Offer& offer, int place) {
     RechargeItem product = offer.product;
     const bool isDiamonds = product.productType == RechargeItem::kDiamonds;
     const bool isCard = product.productType == RechargeItem::kMonthCard;
     const std::string badge = isDiamonds ? ratioBadge(offer.ratio) : "";
     const char* picture = isDiamonds ? GameConfig::Image::Diamond : isCard ? GameConfig::Image::MonthCard : "";
-    const int place = static_cast<int>(cell.index()) + 1;
     cell.setText({{"mmItemRMB", RechargePurchase::priceText(game(), product)},
                   {"mItemGold", isCard ? Text(text("@MonthCard")) : Text(product.gold)}});
     cell.setImage({{"mItemPic", picture},

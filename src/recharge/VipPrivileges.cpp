@@ -17,7 +17,7 @@ std::string bossAwardName(Game& game, const VipRow& vip) {
 
 }  // namespace
 
-std::array<std::string, kVipPrivilegeLines> vipPrivilegeLines(Game& game, const VipRow& vip) {
+VipPrivilegeLines vipPrivilegeLines(Game& game, const VipRow& vip) {
   const auto line = [&game](int number, const Text& value) {
     return common::fillHtmlStr(game, kFirstTemplate + number - 1, value);
   };

@@ -7,7 +7,7 @@
 class Game;
 struct VipRow;
 
-inline constexpr int kVipPrivilegeLines = 9;
+using VipPrivilegeLines = std::array<std::string, 9>;
 
 /// A line that the level lacks is empty.
-std::array<std::string, kVipPrivilegeLines> vipPrivilegeLines(Game& game, const VipRow& vip);
+VipPrivilegeLines vipPrivilegeLines(Game& game, const VipRow& vip);

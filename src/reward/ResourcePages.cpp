@@ -1,6 +1,7 @@
 #include "reward/ResourcePages.h"
 
 #include "config/GameConfig.h"
+#include "item/ItemCell.h"
 #include "item/ItemManager.h"
 #include "protobuf/Const_pb.h"
 #include "reward/GoodsViewPage.h"
@@ -8,8 +9,6 @@
 #include "ui/RewardSlots.h"
 
 namespace {
-
-constexpr int ITEM_COUNT_PER_LINE = 5;
 
 class ResInfoPage final : public Page {
  public:
@@ -42,18 +41,13 @@ class ResListPage final : public Page {
  private:
   void onEnter() override {
     setText("mTitle", text(contents.titleKey));
-    list("mContent").show("GoodsItem", contents.list, drawCell, {.columns = ITEM_COUNT_PER_LINE});
+    ItemCell::showGrid(list("mContent"), contents.list.size(), [rewards = contents.list](View& cell, size_t index) {
+      ItemCell::show(cell, rewards[index]);
+      ItemCell::markOwn(cell);
+    });
   }
 
   void onExit() override { contents = {}; }
-
-  static void drawCell(Row& cell, const Reward& reward) {
-    NodeHelper::fillResource(cell, reward, {.frameNode = "mHand"});
-    cell.setText("mNumber", numbered("x", reward.count));
-    cell.setColor("mName", common::getColorFromConfig("Own"));
-    // The cell is the bag's too, where it can be tapped.
-    cell.on("onHand", [] {});
-  }
 
   void confirm() {
     // A copy, since the callback may set another list.

@@ -10,6 +10,7 @@
 #include "protobuf/Reward.pb.h"
 #include "runtime/Page.h"
 #include "shop/MarketInfo.h"
+#include "ui/GoodsShelf.h"
 #include "ui/NodeHelper.h"
 #include "ui/RewardSlots.h"
 
@@ -19,7 +20,6 @@ using Goods = Shop_pb::ShopItemInfo;
 using namespace ShopInfoType;
 
 constexpr const char* kPageName = "MarketPage";
-constexpr int kGoodsPerRow = 3;
 constexpr double kRebuildPause = 0.3;
 /// The server wants an id in every request for goods.
 constexpr const char* kNoGoods = "0";
@@ -153,12 +153,12 @@ class MarketPage final : public Page {
       rebuildLocked_ = false;
       if (rebuildPending_) rebuildAllItem();
     });
-    list("mContent")
-        .show("FairContent", market_.dropsItems, std::bind_front(&MarketPage::drawGoods, this),
-              {.columns = kGoodsPerRow});
+    showGoodsShelfCells(
+        *this, {.rowLayout = "FairContentItem", .cellLayout = "FairContent"}, market_.dropsItems.size(),
+        [this, goods = market_.dropsItems](View& cell, size_t index) { drawGoods(cell, goods[index]); });
   }
 
-  void drawGoods(Row& cell, const Goods& goods) {
+  void drawGoods(View& cell, const Goods& goods) {
     const auto resource =
         NodeHelper::fillResource(cell, resourceOf(goods), {.frameNode = "mHand", .nameNode = "mCommodityName"})
             .value_or(ResInfoScript{});

@@ -30,6 +30,7 @@ class MarketTest : public ClientTest {
 TEST_F(MarketTest, DrawsEachKindOfGoods) {
   openShop();
   EXPECT_THAT(opening_, ElementsAre(kFetchGoods));
+  EXPECT_EQ(rowCount("FairContentItem"), 3);
   EXPECT_EQ(rowCount(kCell), 8);
   EXPECT_EQ(node("mLv", kCell, 1).text, "LV 60");
   EXPECT_FALSE(node("mNumber", kCell, 1).visible);

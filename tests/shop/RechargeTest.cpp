@@ -48,6 +48,7 @@ TEST_F(RechargeTest, APackGoesToThePaymentServiceAndACardIsAnnouncedFirst) {
   EXPECT_EQ(node("mItemGold", kCell, 1).text, "Month Card");
   EXPECT_FALSE(node("mItemLabel", kCell, 2).visible);
   EXPECT_NE(node("mItemLabel", kCell, 3).image, node("mItemLabel", kCell, 4).image);
+  EXPECT_FALSE(node("mPositionNode2", "RechargeContentItem", 3).visible);
 }
 
 TEST_F(RechargeTest, ASecondListReplacesBothHalves) {
