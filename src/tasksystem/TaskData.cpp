@@ -13,8 +13,6 @@ using namespace TaskSystem_pb;
 
 namespace {
 
-constexpr int kSuccess = 1;
-
 template <class Entry>
 Entry* findTask(std::vector<Entry>& list, std::int64_t taskID) {
   const auto found = std::ranges::find(list, taskID, &Entry::taskid);
@@ -46,6 +44,7 @@ void TaskSystemData::reset() {
                         .lastRefreshNum = settings.getInt("taskFreeRefreshes"),
                         .refreshPrice = settings.getInt("taskRefreshPrice")};
   lastRefreshNum.reset();
+  hasNewTask = false;
   EverydayTaskInfoList.clear();
   GrowingTaskInfoList.clear();
   ActivityPackageInfoList.clear();
@@ -78,6 +77,19 @@ void TaskSystemData::sortGrowingTasks() {
   });
 }
 
+std::int64_t TaskSystemData::everydayTasksToClaim() const {
+  return std::ranges::count(EverydayTaskInfoList, EverydayTaskStatus::kFinished, &EverydayTaskInfo::taskstatus);
+}
+
+std::int64_t TaskSystemData::growingTasksToClaim() const {
+  return std::ranges::count(GrowingTaskInfoList, GrowingTaskStatus::kFinished, &GrowingTaskInfo::taskstatus);
+}
+
+void TaskSystemData::setNewTask() {
+  const auto isUnseen = [](const GrowingTaskInfo& task) { return task.taskstatus() < GrowingTaskStatus::kSeen; };
+  hasNewTask = everydayTasksToClaim() + growingTasksToClaim() > 0 || std::ranges::any_of(GrowingTaskInfoList, isUnseen);
+}
+
 void TaskSystemData::store(const OPAcceptTaskRet& reply) {
   if (reply.has_tasknum()) TaskSystemBaseInfo.taskNum = reply.tasknum();
   if (!reply.has_everydaytaskinfo()) return;
@@ -106,10 +118,11 @@ void TaskSystemData::store(const OPDoneEverydayTaskRet& reply) {
 void TaskSystemData::store(const OPGetEverydayTaskRewardRet& reply) {
   if (reply.has_activity()) TaskSystemBaseInfo.activity = reply.activity();
   replaceList(EverydayTaskInfoList, reply.everydaytaskinfos());
+  setNewTask();
   replaceList(ActivityPackageInfoList, reply.activitypackageinfos());
   applyReward(reply.taskreward());
   auto& done = TaskSystemBaseInfo.taskNum;
-  if (reply.status() == kSuccess && done < std::numeric_limits<std::int64_t>::max()) ++done;
+  if (reply.status() == kTaskSuccess && done < std::numeric_limits<std::int64_t>::max()) ++done;
 }
 
 void TaskSystemData::store(const OPGetTaskRewardPackageRet& reply) {
@@ -120,6 +133,7 @@ void TaskSystemData::store(const OPGetTaskRewardPackageRet& reply) {
 
 void TaskSystemData::store(const OPGetGrowingTaskRewardRet& reply) {
   replaceList(GrowingTaskInfoList, reply.growingtaskinfos());
+  setNewTask();
   applyReward(reply.taskreward());
 }
 

@@ -29,6 +29,9 @@ inline constexpr int kEarned = 2;
 inline constexpr int kClaimed = 3;
 }  // namespace TaskPackageStatus
 
+/// A reply's status when the request has succeeded.
+inline constexpr int kTaskSuccess = 1;
+
 class TaskSystemData {
  public:
   struct BaseInfo {
@@ -52,6 +55,10 @@ class TaskSystemData {
 
   /// Those to claim first, then the newest.
   void sortGrowingTasks();
+  std::int64_t everydayTasksToClaim() const;
+  std::int64_t growingTasksToClaim() const;
+  /// Brings `hasNewTask` up to date once a claim has changed the lists.
+  void setNewTask();
 
   // What a reply carries is stored whatever its status.
   void store(const TaskSystem_pb::OPAcceptTaskRet& reply);
@@ -67,6 +74,8 @@ class TaskSystemData {
   std::vector<TaskSystem_pb::ActivityPackageInfo> ActivityPackageInfoList;
   /// Refreshes left of any kind. While it is unknown, the server decides.
   std::optional<std::int64_t> lastRefreshNum;
+  /// A task was left to claim, or not yet seen, after the last claim: the dot for a button that opens the page.
+  bool hasNewTask = false;
   /// The topic that the help popup shows; 0 before the first is chosen.
   int SellectHelpID = 0;
 

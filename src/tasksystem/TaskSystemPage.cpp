@@ -13,7 +13,6 @@ namespace {
 
 enum class Tab { none, daily, growing, help };
 
-constexpr int kSuccess = 1;
 constexpr int kFullActivity = 100;
 constexpr int kPackageIcons = 4;
 
@@ -91,10 +90,8 @@ class TaskSystemPage final : public Page {
     setVisible({{"mESACNode", daily}, {"mESRCSv", !daily}, {"mFreeRefreshNode", !refreshIsFree}});
     setProgress("mESACExp", common::ratio(static_cast<double>(counters.activity), kFullActivity));
     for (const auto& package : tasks_.ActivityPackageInfoList) colourPackage(package);
-    drawBadge(1, std::ranges::count(tasks_.EverydayTaskInfoList, EverydayTaskStatus::kFinished,
-                                    &EverydayTaskInfo::taskstatus));
-    drawBadge(
-        2, std::ranges::count(tasks_.GrowingTaskInfoList, GrowingTaskStatus::kFinished, &GrowingTaskInfo::taskstatus));
+    drawBadge(1, tasks_.everydayTasksToClaim());
+    drawBadge(2, tasks_.growingTasksToClaim());
   }
 
   void drawBadge(int tab, int64_t toClaim) {
@@ -157,7 +154,7 @@ class TaskSystemPage final : public Page {
     on(opcode, [this, &notices](const Reply& reply) {
       tasks_.store(reply);
       tellStatus(reply.status(), notices);
-      if (reply.status() == kSuccess) redraw();
+      if (reply.status() == kTaskSuccess) redraw();
     });
   }
 

@@ -2,6 +2,7 @@
 #include "host/services/BlackBoard.h"
 #include "reward/GrantRecords.h"
 #include "support/ClientTest.h"
+#include "tasksystem/TaskData.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ TEST_F(TaskPageTest, ADailyTaskIsAcceptedFinishedAndClaimed) {
   EXPECT_EQ(textOf("mESACTaskNum1"), "1");
   EXPECT_EQ(textOf("mESACLveNum"), "25");
   EXPECT_FALSE(isShown("mEncNew1"));
+  EXPECT_TRUE(game().use<TaskSystemData>().hasNewTask) << "the growing tasks are still unseen";
   EXPECT_EQ(game().use<GrantRecords>().basicInfo.goldcoins, 8630);
   EXPECT_NE(game().use<GrantRecords>().getUserToolInfoByItemId(60001), nullptr);
 }
