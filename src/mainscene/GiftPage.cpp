@@ -64,9 +64,9 @@ class GiftPage final : public Page {
     startTimer(activityTimeIntervalKey, activityTimeInterval);
     const auto totalSize = std::ssize(activityShowIds_);
     setVisible("mActivityNode", totalSize > 0);
-    if (totalSize == 0) return;
-    nowActivityIndex_ = (nowActivityIndex_ + step + totalSize) % totalSize;
-    const ActivityEntry* activity = ActivityConfig::find(activityShowIds_[nowActivityIndex_]);
+    if (totalSize > 0) nowActivityIndex_ = (nowActivityIndex_ + step + totalSize) % totalSize;
+    const int id = totalSize > 0 ? activityShowIds_[nowActivityIndex_] : ActivityInfo::closeId;
+    const ActivityEntry* activity = ActivityConfig::find(id);
     if (activity && *activity->image) setImage("mActivityPic", activity->image);
   }
 

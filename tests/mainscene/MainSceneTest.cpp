@@ -63,6 +63,7 @@ TEST_F(MainSceneTest, EachButtonLeadsToItsPage) {
       {"onChat", "BattlePage"},
       {"onManyPeopleArena", "PVPActivityPage"},
       {"onMail", "MailPage"},
+      {"onMainGuild", "GuildPage"},
       {"onMessageChat", "LeaveMessagePage"},
       {"onFriend", "FriendPage"},
       {"onActivityDailyLogin", "DailyLogin"},
