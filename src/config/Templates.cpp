@@ -17,7 +17,7 @@ const Table<Row, Key>& templateTable(Game& game, const char* file) {
 }  // namespace
 
 const Table<FreeTypeRow>& FreeTypeConfig(Game& game) {
-  return templateTable<FreeTypeRow, int>(game, "FreeTypeConfig.txt");
+  return templateTable<FreeTypeRow, int>(game, "FreeTypeFont.txt");
 }
 
 const Table<FightLogRow, std::string>& FightLogConfig(Game& game) {

@@ -143,8 +143,8 @@ TEST_F(Tables, EachHelpTopicIsATableOfItsOwn) {
 }
 
 TEST_F(Tables, TemplatesAreFilledAndTheFirstOfAnIdWins) {
-  write("FreeTypeConfig/a.txt", "49|#v2# of #v1#\n");
-  write("FreeTypeConfig/b.txt", "49|later\n");
+  write("FreeTypeFont/a.txt", "49|#v2# of #v1#\n");
+  write("FreeTypeFont/b.txt", "49|later\n");
   write("FightLogConfig/a.txt", "Hit|#v1# damage\nHit|later\n");
   EXPECT_EQ(common::fillHtmlStr(game, "EquipGrade", 15.0, "Score"), "Score of 15");
   EXPECT_EQ(common::fillFightLog(game, "Hit", 7), "7 damage");

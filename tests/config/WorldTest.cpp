@@ -131,7 +131,7 @@ TEST_F(World, TablesThatAreWalkedAsListsHaveNoGaps) {
 
 // The first row of an id wins without a word, so one feature's template could hide another's.
 TEST_F(World, NoTemplateIsDefinedTwice) {
-  for (const char* file : {"FreeTypeConfig.txt", "FightLogConfig.txt"}) {
+  for (const char* file : {"FreeTypeFont.txt", "FightLogConfig.txt"}) {
     const TableReader& table = *host.tables().getTableReader(file);
     std::set<std::string> ids;
     for (int row = 1; row < table.getLineCount(); ++row) {
