@@ -9,10 +9,11 @@
 #include "player/UserInfo.h"
 #include "player/pages/ViewPlayerInfoPage.h"
 #include "runtime/Page.h"
+#include "ui/CellRows.h"
 
 namespace {
 
-constexpr int ONE_LINE_COUNT = 5;
+constexpr size_t ONE_LINE_COUNT = 5;
 
 enum class Tab { CHAT_HISTORY = 1, CHAT_MSGBOX };
 
@@ -68,12 +69,16 @@ class BattleChatHistoryPage final : public Page {
 
   void showTab() {
     setSelected({{"mBattleChatTitle", showsSpeakers()}, {"mMessageBox", !showsSpeakers()}});
-    list("mContent")
-        .show("HeadItem", showsSpeakers() ? recentSpeakers(game()) : partners(game()),
-              [this](Row& cell, const Head& head) { bindHead(cell, head); }, {.columns = ONE_LINE_COUNT});
+    const CellRows rows{.rowLayout = "SpeakHistoryItem",
+                        .placeStem = "mPositionNode",
+                        .placesPerRow = ONE_LINE_COUNT,
+                        .cellLayout = "HeadItem"};
+    const auto heads = showsSpeakers() ? recentSpeakers(game()) : partners(game());
+    showCellRows(list("mContent"), rows, heads.size(),
+                 [this, heads](View& cell, size_t index) { bindHead(cell, heads.at(index)); });
   }
 
-  void bindHead(Row& cell, const Head& head) {
+  void bindHead(View& cell, const Head& head) {
     cell.setText({{"mLv", "Lv." + std::to_string(head.level)}, {"mName", head.name}});
     cell.setImage("mPic", RoleManager::getIconById(game(), head.roleItemId));
     cell.setVisible("mPoint", !showsSpeakers() && game().use<ChatManager>().hasNewMsgInBoxById(head.playerId));
@@ -83,6 +88,7 @@ class BattleChatHistoryPage final : public Page {
   void pick(int playerId) {
     if (showsSpeakers()) return PageManager::viewPlayerInfo(game(), playerId, true);
     close();
+    // The conversation opens with the fetched messages; until then only the red points and the title change.
     if (openPrivateChat(game(), playerId)) return PageManager::refreshPage(game(), "BattlePage");
     PageManager::showFightPage(game());
     PageManager::refreshPage(game(), "BattlePage", "PrivateChat");

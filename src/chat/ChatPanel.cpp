@@ -125,10 +125,11 @@ void ChatPanel::drawChannel() {
     page_.setText("mBattleStatisticsName", page_.text("@LeagueChat"));
     refreshLeagueChatPage(page_);
   } else if (isOn(CHAT_PERSONAL)) {
-    const auto* box = game_.use<ChatManager>().curChatPerson();
-    page_.setText("mBattleStatisticsName", box ? box->chatUnit.name() : page_.text("@ChatPrivateTab"));
-    // Whichever way the player came here, the box is now read and its offline messages are due.
-    if (box) openPrivateChat(game_, game_.use<ChatManager>().getCurrentChatId());
+    if (const auto* box = game_.use<ChatManager>().curChatPerson()) {
+      page_.setText("mBattleStatisticsName", box->chatUnit.name());
+      // Whichever way the player came here, the box is now read and its offline messages are due.
+      openPrivateChat(game_, box->chatUnit.playerid());
+    }
     refreshPrivateChatPage(page_);
   } else {
     page_.setText("mBattleStatisticsName", page_.text("@WorldChat"));
@@ -151,8 +152,7 @@ void ChatPanel::refreshRedPointInChat() {
 void ChatPanel::setChatType(InputMode mode) {
   if (isOn(CHAT_ALLIANCE)) guildMode_ = mode;
   const bool talks = mode == InputMode::voice && isUseVoiceChat();
-  page_.setVisible(
-      {{"mSpeechSoundBtn", !talks}, {"mTextInputNode", !talks}, {"mTextInputBtn", talks}, {"mPressTalkNode", talks}});
+  page_.setVisible({{"mSpeechSoundBtn", !talks}, {"mTextInputBtn", talks}, {"mPressTalkNode", talks}});
 }
 
 ChatPanel::InputMode ChatPanel::chatType() const { return isOn(CHAT_ALLIANCE) ? guildMode_ : InputMode::text; }

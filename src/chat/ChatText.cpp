@@ -20,13 +20,14 @@ struct Face {
   size_t end;
 };
 
-// The first code that has an image.
+// The first code that has an image. One that has none still uses up both its slashes.
 std::optional<Face> findFace(std::string_view text) {
   for (size_t start = text.find('/'); start != text.npos; start = text.find('/', start + 1)) {
     const size_t closing = text.find_first_not_of("0123456789", start + 1);
-    if (closing == text.npos || text[closing] != '/') continue;
+    if (closing == text.npos || closing == start + 1 || text[closing] != '/') continue;
     const auto number = common::stringToInt(text.substr(start + 1, closing - start - 1)).value_or(0);
     if (number >= 1 && number <= GameConfig::ChatFaceCount) return Face{static_cast<int>(number), start, closing + 1};
+    start = closing;
   }
   return std::nullopt;
 }

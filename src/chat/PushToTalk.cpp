@@ -52,7 +52,7 @@ void PushToTalk::release(bool isOnButton) {
   const auto startTime = std::exchange(startTime_, std::nullopt);
   const bool isMeant = startTime && isOnButton;
   const bool isSent = isMeant && now() - *startTime > GameConfig::VoiceChat::minMillseconds;
-  showHint(isMeant && !isSent ? Hint::tooShort : Hint::none);
+  if (startTime) showHint(isMeant && !isSent ? Hint::tooShort : Hint::none);
   if (isSent) {
     service().speakFinish();
   } else {

@@ -11,6 +11,7 @@
 #include "protobuf/Friend.pb.h"
 #include "protobuf/FriendRecommend.pb.h"
 #include "runtime/Page.h"
+#include "ui/CellRows.h"
 
 namespace {
 
@@ -27,25 +28,43 @@ class FriendRecommendPage final : public Page {
   explicit FriendRecommendPage(Game& game) : Page(game, "FriendRecommendPage", {.layoutFile = "FriendRecommendPopUp"}) {
     on("onClose", &FriendRecommendPage::close);
     on("onRefresh", &FriendRecommendPage::requestPlayers);
-    on(ZQ_pb::RECOMMEND_FRIEND_LIST_S, &FriendRecommendPage::showPlayers);
+    on(ZQ_pb::RECOMMEND_FRIEND_LIST_S, &FriendRecommendPage::takePlayers);
     on(ZQ_pb::FRIEND_ADD_S, &FriendRecommendPage::markAdded);
   }
 
  private:
-  void onEnter() override { requestPlayers(); }
+  void onEnter() override {
+    players_.clear();
+    addedIds_.clear();
+    requestPlayers();
+  }
+
   void onExit() override { PageManager::refreshPage(game(), "FriendPage"); }
   void requestPlayers() { send(ZQ_pb::RECOMMEND_FRIEND_LIST_C); }
 
-  void showPlayers(const FriendRecommend_pb::ZQFriendRecommendRet& reply) {
-    isOutdated_ = reply.friendrecommenditem().empty();
-    if (isOutdated_) return notify("@FriendRecommendNoPlayer");
+  void takePlayers(const FriendRecommend_pb::ZQFriendRecommendRet& reply) {
+    players_ = copyOf(reply.friendrecommenditem());
     addedIds_.clear();
-    list("mContent")
-        .show("FriendRecommendContent", copyOf(reply.friendrecommenditem()),
-              [this](Row& cell, const FriendRecommendItem& player) { bindCell(cell, player); }, {.columns = 2});
+    showPlayers();
   }
 
-  void bindCell(Row& cell, const FriendRecommendItem& player) {
+  // Without any players the cells stay as they were, and their buttons find nobody.
+  void showPlayers(ListOptions options = {}) {
+    if (players_.empty()) return notify("@FriendRecommendNoPlayer");
+    const CellRows rows{.rowLayout = "FriendRecommendContentItem",
+                        .placeStem = "mPeopleNode",
+                        .digits = 2,
+                        .placesPerRow = 2,
+                        .cellLayout = "FriendRecommendContent"};
+    const auto bind = [this, players = players_](View& cell, size_t index) {
+      drawCell(cell, players.at(index));
+      cell.on("onAddFriend", [this, index] { add(index); });
+      cell.on("onHand", [this, index] { view(index); });
+    };
+    showCellRows(list("mContent"), rows, players_.size(), bind, options);
+  }
+
+  void drawCell(View& cell, const FriendRecommendItem& player) {
     cell.setText({{"mLevel", "Lv." + std::to_string(player.level())},
                   {"mName", shortened(player.name())},
                   {"mFightValue", player.fightvalue()},
@@ -53,28 +72,27 @@ class FriendRecommendPage final : public Page {
     game().use<TitleManager>().setLabelTitle(&cell.node<Label>("mPlayerTitle"), player.titleid());
     cell.setImage("mPic", RoleManager::getIconById(game(), player.roleid()));
     cell.setVisible("mAddFriendNode", !addedIds_.contains(player.playerid()));
-    cell.on("onAddFriend", [this, id = player.playerid()] { add(id); });
-    cell.on("onHand", [this, id = player.playerid()] {
-      if (!isOutdated_) PageManager::viewPlayerInfo(game(), id, true);
-    });
   }
 
-  void add(int playerId) {
-    if (isOutdated_) return notify("@FriendRecommendNoAddPlayer");
+  void view(size_t index) {
+    if (index < players_.size()) PageManager::viewPlayerInfo(game(), players_[index].playerid(), true);
+  }
+
+  void add(size_t index) {
+    if (index >= players_.size()) return notify("@FriendRecommendNoAddPlayer");
     Friend_pb::ZQFriendAdd request;
-    request.set_targetid(playerId);
+    request.set_targetid(players_[index].playerid());
     send(ZQ_pb::FRIEND_ADD_C, request);
   }
 
   void markAdded(const Friend_pb::ZQFriendAddRet& reply) {
     notify("@AddFriendSuccess");
     if (reply.has_targetid()) addedIds_.insert(reply.targetid());
-    list("mContent").rebind();
+    showPlayers({.keepOffset = true});
   }
 
+  std::vector<FriendRecommendItem> players_;
   std::set<std::int64_t> addedIds_;
-  // The last reply was empty, and the cells still show the one before it.
-  bool isOutdated_ = false;
 };
 
 }  // namespace

@@ -52,13 +52,16 @@ class MailBattleSubPage final : public Page {
     bindSide(row, "Enemy", duel.rightplayer());
     row.setText({{"mAllyScore", narrowed(text("@BattleScore", duel.leftplayer().record()))},
                  {"mEnemyScore", text("@BattleScore", duel.rightplayer().record())}});
-    row.setVisible("mPlayer", isSelf(duel.leftplayer()));
+    const bool isOnLeft = isSelf(duel.leftplayer());
+    const bool isOnRight = !isOnLeft && isSelf(duel.rightplayer());
+    row.setColor(
+        {{"mAllyName", isOnLeft ? COLOR_YELLOW : COLOR_WHITE}, {"mEnemyName", isOnRight ? COLOR_YELLOW : COLOR_WHITE}});
+    row.setVisible("mPlayer", isOnLeft);
   }
 
   void bindSide(Row& row, const std::string& side, const TbPlayerInfo& player) {
     const auto kills = player.killcount();
     row.setText("m" + side + "Name", player.name());
-    row.setColor("m" + side + "Name", isSelf(player) ? COLOR_YELLOW : COLOR_WHITE);
     row.setText("m" + side + "Kills", kills > 0 ? text("@BattleKill", kills) : text("@BattleNoKill"));
     row.on("onView" + side, [this, id = player.playid()] { PageManager::viewPlayerInfo(game(), id, true); });
   }

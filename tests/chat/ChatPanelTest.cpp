@@ -140,6 +140,13 @@ TEST_F(ChatPanelTest, HoldingTheTalkButtonMakesABubbleThatPlays) {
                                    "playAudio(rec/1)"));
 }
 
+TEST_F(ChatPanelTest, TheTalkButtonKeepsTouchesFromTheInputLineBeneathIt) {
+  openGuild();
+  driver().drag(centreOf("mMsgSendBtn"), centreOf("mMsgSendBtn"));
+  EXPECT_THAT(floats(), IsEmpty());
+  EXPECT_THAT(calls(), ElementsAre(StartsWith("startVoiceRecognition"), "stopVoiceRecognition()"));
+}
+
 TEST_F(ChatPanelTest, OnlyALongEnoughPressThatEndsOnTheButtonIsSent) {
   openGuild();
   const Point button = centreOf("mPressTalk");
@@ -152,6 +159,7 @@ TEST_F(ChatPanelTest, OnlyALongEnoughPressThatEndsOnTheButtonIsSent) {
   hold(0.5);
   scene().touchEnded(button);
   EXPECT_THAT(calls(), ElementsAre("stopVoiceRecognition()"));
+  driver().drag(centreOf("mChatContent"), centreOf("mChatContent"));
   EXPECT_TRUE(isShown("mTimeShort"));
   wait(1.1);
   EXPECT_FALSE(isShown("mTimeShort"));

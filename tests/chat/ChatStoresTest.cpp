@@ -58,6 +58,8 @@ TEST(ChatText, EachDistinctFaceWithAnImageRaisesTheLimit) {
                                     {"/12/", 22},
                                     {"/5/ /5/", 21},
                                     {"/5//12/", 23},
+                                    {"/999/5/", 20},
+                                    {"//5/", 21},
                                     {"/999/ // /0/ /5", 20},
                                     {"/99999999999999999999999/", 20}}) {
     EXPECT_EQ(chatLengthLimit(text), limit) << text;

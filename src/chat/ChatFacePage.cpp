@@ -1,12 +1,13 @@
-#include "chat/ChatPopups.h"
+#include "chat/ChatFacePage.h"
 
 #include "chat/ChatText.h"
 #include "config/GameConfig.h"
 #include "runtime/Page.h"
+#include "ui/CellRows.h"
 
 namespace {
 
-constexpr int ONE_LINE_COUNT = 6;
+constexpr size_t ONE_LINE_COUNT = 6;
 
 class ChatFacePage final : public Page {
  public:
@@ -16,16 +17,18 @@ class ChatFacePage final : public Page {
 
  private:
   void onEnter() override {
-    list("mContent")
-        .showRows("BattleSpeechChatExpressionContent", GameConfig::ChatFaceCount,
-                  [this](Row& cell) { bindFace(cell, static_cast<int>(cell.index()) + 1); },
-                  {.columns = ONE_LINE_COUNT});
+    const CellRows rows{.rowLayout = "BattleSpeechChatExpressionItem2",
+                        .placeStem = "mExpressionNode",
+                        .placesPerRow = ONE_LINE_COUNT,
+                        .cellLayout = "BattleSpeechChatExpressionContent"};
+    showCellRows(list("mContent"), rows, GameConfig::ChatFaceCount,
+                 [this](View& cell, size_t index) { bindFace(cell, static_cast<int>(index) + 1); });
   }
 
   // The chat panel hears of the closing however it came about, the back key included.
   void onExit() override { PageManager::refreshPage(game(), "BattlePage", "ChatFace"); }
 
-  void bindFace(Row& cell, int number) {
+  void bindFace(View& cell, int number) {
     cell.setImage("mExpression", GameConfig::ChatFace(number));
     cell.on("onExpression", [this, number] {
       PageManager::refreshPage(game(), "BattlePage", "ChatFace_" + chatFaceCode(number));
@@ -34,16 +37,6 @@ class ChatFacePage final : public Page {
   }
 };
 
-class SpringFestivalPopPage final : public Page {
- public:
-  explicit SpringFestivalPopPage(Game& game) : Page(game, "SpringFestivalPopPage", {.layoutFile = "Act_ChatEggs"}) {
-    onAnimationDone("Hatch", &SpringFestivalPopPage::close);
-  }
-};
-
 }  // namespace
 
-void addChatPopups(PageCatalogue& pages) {
-  pages.add<ChatFacePage>("ChatFacePage");
-  pages.add<SpringFestivalPopPage>("SpringFestivalPopPage");
-}
+void addChatFacePage(PageCatalogue& pages) { pages.add<ChatFacePage>("ChatFacePage"); }
