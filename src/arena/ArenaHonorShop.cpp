@@ -57,18 +57,17 @@ void ArenaHonorShop::drawGood(View& cell, const Good& good, const ResInfoScript&
       {{"mHonorShopName", resource.name}, {"mHonorShopNum", std::to_string(good.costHonor) + cell.text("@Honor")}});
   cell.setImage("mHonorShopPic", resource.icon);
   NodeHelper::setMenuItemQuality(cell, "mHonorShopHand", resource.quality);
-  cell.on("onbuy", [this, id = good.id] { buy(id); });
+  cell.on("onbuy", [this, good] { buy(good); });
   cell.on("onHonorShopHand", [&cell, item = good.item] {
     GameUtil::showTip(cell, "mHonorShopHand", item, GameUtil::offerTip(cell.game(), item));
   });
 }
 
-void ArenaHonorShop::buy(const std::string& goodId) {
-  const auto good = std::ranges::find(exchangeInfo_, goodId, &Good::id);
-  if (good == exchangeInfo_.end()) return page_.notify("@GuildBuyItemEmpty");
-  if (!isHonorEnough(good->costHonor)) return;
+void ArenaHonorShop::buy(const Good& good) {
+  if (std::ranges::count(exchangeInfo_, good.id, &Good::id) == 0) return page_.notify("@GuildBuyItemEmpty");
+  if (!isHonorEnough(good.costHonor)) return;
   ZQHonorBuy request;
-  request.set_id(goodId);
+  request.set_id(good.id);
   page_.send(ZQ_pb::HONOR_SHOP_BUY_C, request, Wait::no);
 }
 

@@ -32,7 +32,7 @@ class ArenaHonorShop {
   void onReceiveExchangeBuyRet(const std::string& goodId);
   void showGoods();
   void drawGood(View& cell, const Good& good, const ResInfoScript& resource);
-  void buy(const std::string& goodId);
+  void buy(const Good& good);
   void refreshExchange();
   /// Tells the player when it isn't.
   bool isHonorEnough(int price) const;

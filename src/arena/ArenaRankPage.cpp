@@ -15,6 +15,7 @@ class ArenaRankPage final : public Page {
  public:
   explicit ArenaRankPage(Game& game) : Page(game, "ArenaRankPage", {.layoutFile = "ArenaRankingPopUp"}) {
     on("onClose", &ArenaRankPage::close);
+    on("onRankBtn", [] {});
     on(ZQ_pb::ARENA_RANKING_LIST_S, &ArenaRankPage::showRanking);
   }
 

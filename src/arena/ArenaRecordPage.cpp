@@ -1,9 +1,11 @@
 // Who has challenged the player in the arena. The server files each record as a mail.
 #include <algorithm>
+#include <utility>
 
 #include "arena/ArenaData.h"
 #include "chat/LeaveMessageDetailPage.h"
 #include "config/Templates.h"
+#include "config/TextTables.h"
 #include "mail/MailDataHelper.h"
 #include "player/RoleManager.h"
 #include "player/pages/ViewPlayerInfoPage.h"
@@ -31,13 +33,23 @@ std::optional<Challenger> challengerOf(const Mail_pb::MailInfo& record) {
   return Challenger{record.params(first), number(1), number(2), static_cast<int>(number(3))};
 }
 
+bool hasTemplate(Game& game, const Mail_pb::MailInfo& record) {
+  return record.mailid() != 0 && std::in_range<int>(record.mailid()) &&
+         ConfigManager::getMailContentCfg(game).contains(static_cast<int>(record.mailid()));
+}
+
+std::string textOf(Game& game, Mail_pb::MailInfo record) {
+  const int first = record.params_size() - Challenger::kParams;
+  if (first >= 0) record.mutable_params()->DeleteSubrange(first, Challenger::kParams);
+  return common::fillHtmlStr(game, kRecordTemplate, mailBodyText(game, record, kUnwrapped));
+}
+
 void drawRecord(Row& row, const Mail_pb::MailInfo& record) {
   Game& game = row.game();
   const std::optional<Challenger> challenger = challengerOf(record);
-  // A record that is only a title pictures nobody.
-  const Challenger shown = challenger && record.mailid() != 0 ? *challenger : Challenger{};
-  row.setRichText("mArenaRecordTex",
-                  common::fillHtmlStr(game, kRecordTemplate, mailBodyText(game, record, kUnwrapped)));
+  // A record without a template pictures nobody.
+  const Challenger shown = challenger && hasTemplate(game, record) ? *challenger : Challenger{};
+  row.setRichText("mArenaRecordTex", textOf(game, record));
   row.setText("mLv", numbered("LV.", shown.level));
   row.setImage("mPic", RoleManager::getIconById(game, shown.roleItemId));
   row.on("onHand", [&game, challenger] {
@@ -48,12 +60,14 @@ void drawRecord(Row& row, const Mail_pb::MailInfo& record) {
     LeaveMsgDetail_setPlayId(game, challenger->playerId, challenger->name);
     PageManager::pushPage(game, "LeaveMessageDetailPage");
   });
+  row.on("onChallenge", [] {});
 }
 
 class ArenaRecordPage final : public Page {
  public:
   explicit ArenaRecordPage(Game& game) : Page(game, "ArenaRecordPage", {.layoutFile = "ArenaRecordPopUp"}) {
     on("onClose", &ArenaRecordPage::close);
+    on("onHelp", [] {});
     onRefresh(&ArenaRecordPage::rebuildAllItem);
   }
 

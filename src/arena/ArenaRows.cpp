@@ -40,7 +40,7 @@ void drawGuild(View& row, const Entry& entry) {
 
 void drawMercenary(View& row, const Entry& entry) {
   Game& game = row.game();
-  row.setVisible("mMerNode", entry.has_roleitemid() || entry.has_mercenaryid());
+  row.setVisible("mMerNode", true);
   row.setImage("mMerPic", RoleManager::getIconById(game, static_cast<int>(entry.roleitemid())));
   row.on("onMerHand", [&game, entry] {
     if (entry.has_mercenaryid()) PageManager::viewMercenaryInfo(game, entry.playerid(), entry.mercenaryid());

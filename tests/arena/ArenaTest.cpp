@@ -64,6 +64,7 @@ TEST_F(ArenaTest, OnlyABetterRankIsChallengedAndTheBattlePageFollowsAtOnce) {
   enter(1);
   tap("mDekaron", kOpponent, 3);
   tap("onHand", kOpponent, 1);
+  tap("onMerHand", kOpponent, 2);
   EXPECT_THAT(floats(), ElementsAre("@ArenaLowPlayer", "@CheckNPCErro"));
   EXPECT_THAT(sent(), IsEmpty());
   tap("mDekaron", kOpponent, 1);
@@ -137,6 +138,11 @@ TEST_F(ArenaTest, AGoodCostsItsHonourAndLeavesNoCellBehind) {
   EXPECT_THAT(column("mHonorShopNum", kGood),
               ElementsAre("100@Honor", "300@Honor", "400@Honor", "500@Honor", "600@Honor"));
   EXPECT_EQ(textOf("mNowHonorNum"), "200");
+
+  push(HONOR_SHOP_LIST_S, R"(shopItems { id: "twin" itemType: 30000 itemId: 60001 costHonor: 100 }
+                             shopItems { id: "twin" itemType: 30000 itemId: 60001 costHonor: 900 })");
+  tap("onbuy", kGood, 2);
+  EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(ArenaTest, AnotherPlayerInheritsNeitherListNorCountNorPrice) {
@@ -167,6 +173,10 @@ TEST_F(ArenaTest, RecordsShowTheNewestFirstCleanedAndPutTheDotOut) {
   tap("onHand", kRecord, 1);
   tap("onHand", kRecord, 2);
   EXPECT_THAT(sent(), ElementsAre("SEE_OTHER_PLAYER_INFO_C playerId: 77"));
+
+  push(MAIL_INFO_S, R"(mails { id: 9103 type: ARENA_ALL mailId: 9999 params: ["Eve", "77", "45", "2"] })");
+  EXPECT_EQ(node("mLv", kRecord, 1).text, "LV.0");
+  EXPECT_THAT(errors(), Not(IsEmpty()));
 
   tap("onClose");
   EXPECT_FALSE(isShown("mRecordRedPoint"));
