@@ -53,13 +53,14 @@ class CampFightPage final : public Page {
 
   void onEnter() override {
     stateIsNew_ = true;
-    CampReportFeed::of(*this);
+    feed_.start();
     refreshSetting();
     send(ZQ_pb::CAMPWAR_INFO_C);
   }
 
   void onExecute() override {
     setText("mCD", GameMaths::formatSecondsToTime(secondsShown()));
+    feed_.getMsgDataAndInsert(frameTime());
     // Once for each state, since the routing may answer with a notice and leave the page where it is.
     if (std::exchange(stateIsNew_, false) && war().state == CAMP_WAR_CLOSED) war().EnterPageByState();
   }
@@ -144,7 +145,8 @@ class CampFightPage final : public Page {
   void filterReports(bool showAll) {
     war().m_showAllReport = showAll;
     refreshSetting();
-    CampReportFeed::of(*this).refreshReportPanel();
+    refreshPage();
+    feed_.refreshReportPanel();
   }
 
   void viewKiller(int rank) {
@@ -160,6 +162,7 @@ class CampFightPage final : public Page {
                              onYes(inspire));
   }
 
+  CampReportFeed feed_{*this};
   /// Whether the statistics are open; kept from one visit to the next.
   bool m_showPersonalFlag = false;
   bool stateIsNew_ = false;

@@ -7,7 +7,7 @@
 #include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
 #include "host/scene/TouchLayer.h"
-#include "host/services/Clock.h"
+#include "runtime/View.h"
 
 namespace {
 
@@ -19,17 +19,19 @@ bool isPersonal(const CampWar_pb::CampReportInfo& report) {
 
 }  // namespace
 
-CampReportFeed::CampReportFeed(View& page) : page_(page), war_(page.game().use<CampWarManager>()) {
+CampReportFeed::CampReportFeed(View& page) : page_(page), war_(page.game().use<CampWarManager>()) {}
+
+void CampReportFeed::start() {
+  reportList_.clear();
   war_.campReportList.clear();
-  // The layer may hear the end of a touch after the feed has gone.
-  page.node<TouchLayer>("mFeedTouch").setTouchHandler([&page](const Touch& touch) {
-    auto* feed = page.attached<CampReportFeed>(kKey);
-    if (feed && touch.phase != TouchPhase::Began) feed->m_chatPageInMove = touch.phase == TouchPhase::Moved;
+  m_chatPageInMove = false;
+  page_.node<TouchLayer>("mFeedTouch").setTouchHandler([this](const Touch& touch) {
+    if (touch.phase != TouchPhase::Began) m_chatPageInMove = touch.phase == TouchPhase::Moved;
   });
 }
 
-void CampReportFeed::update() {
-  reportGapTime_ += page_.game().host().clock().frameTime() * 1000;
+void CampReportFeed::getMsgDataAndInsert(double frameTime) {
+  reportGapTime_ += frameTime * 1000;
   if (reportGapTime_ <= GameConfig::CampWar::GapSecond) return;
   reportGapTime_ = 0;
   if (war_.campReportList.empty()) return;

@@ -2,23 +2,21 @@
 #pragma once
 
 #include "pvp/campwar/CampWarManager.h"
-#include "runtime/View.h"
 
-class CampReportFeed final : public Attachment {
+class View;
+
+class CampReportFeed {
  public:
-  /// The feed of that page, made on first use.
-  static CampReportFeed& of(View& page) { return page.attach<CampReportFeed>(kKey); }
-
-  /// Starts empty, and drops what was queued before.
   explicit CampReportFeed(View& page);
 
-  void update() override;
+  /// Begins a visit: the feed is empty, and what was queued before is dropped.
+  void start();
+  /// Once a frame, with the frame's seconds.
+  void getMsgDataAndInsert(double frameTime);
   /// Lays the lines out again, as after a change of the filter.
   void refreshReportPanel();
 
  private:
-  static constexpr const char* kKey = "reportFeed";
-
   View& page_;
   CampWarManager& war_;
   CampWarManager::Reports reportList_;

@@ -56,6 +56,7 @@ class RegimentWarPage final : public Page {
   }
 
   void showTeamInfo() {
+    setText("mCD", "");
     const bool inTeam = isPreparing() && war().isEnterBattle;
     const bool withoutTeam = isPreparing() && !war().isEnterBattle;
     setVisible({{"mControlTeamNode", inTeam && war().isCaptain},

@@ -47,6 +47,7 @@ class WorldBossPage final : public Page {
  private:
   WorldBossManager& boss() const { return game().use<WorldBossManager>(); }
   View& hpBar() { return embed("mWoldBossHpAniNode", "WorldBossAni"); }
+  View& damageNumber() { return embed("mHurtNumNode", "BattleNormalNum"); }
 
   void onLoad() override {
     const bool special = boss().getBossType() == WorldBossManager::BossType::ActivityBoss;
@@ -57,6 +58,7 @@ class WorldBossPage final : public Page {
     isFirstEnter_ = true;
     sendMsgForWorldBossinfo();
     hpBar();
+    damageNumber();
   }
 
   /// A rebirth that was refused or lost starts no cooldown, whose end would free the buttons.
@@ -111,7 +113,7 @@ class WorldBossPage final : public Page {
     boss().ReceiveZQAttackPush(attack);
     startTimer(CDTimeReAttack, kAttackSeconds);
     setVisible("mResurrectionTimeNum", true);
-    View& number = embed("mHurtNumNode", "BattleNormalNum");
+    View& number = damageNumber();
     number.setText("mNumLabel", numbered("-", boss().harm));
     number.runAnimation("showNum");
     drawProgress();
