@@ -119,6 +119,29 @@ void paintHead(Canvas& canvas, Box box, const ImageName& name, const Outfit& out
   if (outfit.headwear == kPlume) paintDrawing(canvas, box, kHelmet, rgb(0x9aa8c4));
 }
 
+Rgba hideOf(const ImageName& name) { return Dice(name.hash).pick(kHides); }
+
+void paintMonsterHead(Canvas& canvas, Box box, const ImageName& name) {
+  Dice dice(name.hash);
+  const Rgba hide = dice.pick(kHides);
+  paintDrawing(canvas, box, dice.pick(kMonsterHeads), hide);
+  paintDrawing(canvas, box, kEyes, rgb(0xffd84a));
+  paintDrawing(canvas, box, kJaws, hide.darker(0.5F));
+  paintDrawing(canvas, box, kFangs, rgb(0xf2eedf));
+  if (name.has("boss king queen lord") || name.isIn("boss")) paintDrawing(canvas, box, kCrown, rgb(0xf5c04e));
+}
+
+// Gives the square that the body stands in, with room for a head above it.
+Box paintStandingBody(Canvas& canvas, Rgba legs, Rgba trunk) {
+  const Box all = canvas.bounds();
+  const float side = std::min(all.width, all.height / 1.5F);
+  const Box body{all.center().x - side / 2, all.height - side, side, side};
+  canvas.fill(Outline().ellipse({50, 93}, 36, 6).fitted(body), rgb(0x05070f, 130));
+  paintDrawing(canvas, body, kLegs, legs);
+  paintDrawing(canvas, body, kTunic, trunk);
+  return body;
+}
+
 }  // namespace
 
 void paintHero(Canvas& canvas, const ImageName& name) {
@@ -130,27 +153,22 @@ void paintHero(Canvas& canvas, const ImageName& name) {
 
 void paintStandingHero(Canvas& canvas, const ImageName& name) {
   const Outfit outfit = outfitOf(name);
-  const Box all = canvas.bounds();
-  const float side = std::min(all.width, all.height / 1.5F);
-  const Box body{all.center().x - side / 2, all.height - side, side, side};
-  canvas.fill(Outline().ellipse({50, 93}, 36, 6).fitted(body), rgb(0x05070f, 130));
-  paintDrawing(canvas, body, kLegs, rgb(0x5c4634));
-  paintDrawing(canvas, body, kTunic, outfit.cloth);
+  const Box body = paintStandingBody(canvas, rgb(0x5c4634), outfit.cloth);
+  const float side = body.width;
   paintHead(canvas, body.moved(0, -side * 0.54F), name, outfit);
   const Emblem& weapon = *findEmblem(outfit.weapon);
   paintDrawing(canvas, body.square(0.46F).moved(side * 0.27F, -side * 0.08F), weapon.drawing, weapon.color);
 }
 
 void paintMonster(Canvas& canvas, const ImageName& name) {
-  Dice dice(name.hash);
-  const Rgba hide = dice.pick(kHides);
-  const Box box = bustBox(canvas);
-  paintBackdrop(canvas, hide.mixed(rgb(0x802030), 0.5F));
-  paintDrawing(canvas, box, dice.pick(kMonsterHeads), hide);
-  paintDrawing(canvas, box, kEyes, rgb(0xffd84a));
-  paintDrawing(canvas, box, kJaws, hide.darker(0.5F));
-  paintDrawing(canvas, box, kFangs, rgb(0xf2eedf));
-  if (name.has("boss king queen lord") || name.isIn("boss")) paintDrawing(canvas, box, kCrown, rgb(0xf5c04e));
+  paintBackdrop(canvas, hideOf(name).mixed(rgb(0x802030), 0.5F));
+  paintMonsterHead(canvas, bustBox(canvas), name);
+}
+
+void paintStandingMonster(Canvas& canvas, const ImageName& name) {
+  const Rgba hide = hideOf(name);
+  const Box body = paintStandingBody(canvas, hide.darker(0.5F), hide.darker(0.25F));
+  paintMonsterHead(canvas, body.moved(0, -body.width * 0.5F), name);
 }
 
 void paintLandscape(Canvas& canvas, const ImageName& name) {

@@ -7,4 +7,5 @@ struct ImageName;
 void paintHero(Canvas& canvas, const ImageName& name);
 void paintStandingHero(Canvas& canvas, const ImageName& name);
 void paintMonster(Canvas& canvas, const ImageName& name);
+void paintStandingMonster(Canvas& canvas, const ImageName& name);
 void paintLandscape(Canvas& canvas, const ImageName& name);

@@ -106,7 +106,7 @@ bool paintFigure(Canvas& canvas, const ImageName& name) {
     return true;
   }
   if (name.isIn("figure") || name.has("poster")) {
-    paintStandingHero(canvas, name);
+    name.isIn("monster") ? paintStandingMonster(canvas, name) : paintStandingHero(canvas, name);
     return true;
   }
   if (name.isIn("map maps banner piture picture")) {
