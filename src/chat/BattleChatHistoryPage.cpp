@@ -9,11 +9,12 @@
 #include "player/UserInfo.h"
 #include "player/pages/ViewPlayerInfoPage.h"
 #include "runtime/Page.h"
-#include "ui/CellRows.h"
+#include "ui/CellGrid.h"
 
 namespace {
 
 constexpr size_t ONE_LINE_COUNT = 5;
+constexpr CellGrid kHeadGrid{.rowLayout = "SpeakHistoryItem", .cellLayout = "HeadItem", .columns = ONE_LINE_COUNT};
 
 enum class Tab { CHAT_HISTORY = 1, CHAT_MSGBOX };
 
@@ -69,13 +70,9 @@ class BattleChatHistoryPage final : public Page {
 
   void showTab() {
     setSelected({{"mBattleChatTitle", showsSpeakers()}, {"mMessageBox", !showsSpeakers()}});
-    const CellRows rows{.rowLayout = "SpeakHistoryItem",
-                        .placeStem = "mPositionNode",
-                        .placesPerRow = ONE_LINE_COUNT,
-                        .cellLayout = "HeadItem"};
     const auto heads = showsSpeakers() ? recentSpeakers(game()) : partners(game());
-    showCellRows(list("mContent"), rows, heads.size(),
-                 [this, heads](View& cell, size_t index) { bindHead(cell, heads.at(index)); });
+    const auto bind = [this, heads](View& cell, size_t index) { bindHead(cell, heads.at(index)); };
+    showCellGrid(list("mContent"), heads.size(), bind, kHeadGrid);
   }
 
   void bindHead(View& cell, const Head& head) {

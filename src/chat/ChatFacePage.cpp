@@ -3,11 +3,15 @@
 #include "chat/ChatText.h"
 #include "config/GameConfig.h"
 #include "runtime/Page.h"
-#include "ui/CellRows.h"
+#include "ui/CellGrid.h"
 
 namespace {
 
 constexpr size_t ONE_LINE_COUNT = 6;
+constexpr CellGrid kFaceGrid{.rowLayout = "BattleSpeechChatExpressionItem2",
+                             .slotStem = "mExpressionNode",
+                             .cellLayout = "BattleSpeechChatExpressionContent",
+                             .columns = ONE_LINE_COUNT};
 
 class ChatFacePage final : public Page {
  public:
@@ -17,12 +21,8 @@ class ChatFacePage final : public Page {
 
  private:
   void onEnter() override {
-    const CellRows rows{.rowLayout = "BattleSpeechChatExpressionItem2",
-                        .placeStem = "mExpressionNode",
-                        .placesPerRow = ONE_LINE_COUNT,
-                        .cellLayout = "BattleSpeechChatExpressionContent"};
-    showCellRows(list("mContent"), rows, GameConfig::ChatFaceCount,
-                 [this](View& cell, size_t index) { bindFace(cell, static_cast<int>(index) + 1); });
+    const auto bind = [this](View& cell, size_t index) { bindFace(cell, static_cast<int>(index) + 1); };
+    showCellGrid(list("mContent"), GameConfig::ChatFaceCount, bind, kFaceGrid);
   }
 
   // The chat panel hears of the closing however it came about, the back key included.

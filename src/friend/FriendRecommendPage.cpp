@@ -11,7 +11,7 @@
 #include "protobuf/Friend.pb.h"
 #include "protobuf/FriendRecommend.pb.h"
 #include "runtime/Page.h"
-#include "ui/CellRows.h"
+#include "ui/CellGrid.h"
 
 namespace {
 
@@ -51,17 +51,18 @@ class FriendRecommendPage final : public Page {
   // Without any players the cells stay as they were, and their buttons find nobody.
   void showPlayers(ListOptions options = {}) {
     if (players_.empty()) return notify("@FriendRecommendNoPlayer");
-    const CellRows rows{.rowLayout = "FriendRecommendContentItem",
-                        .placeStem = "mPeopleNode",
+    const CellGrid grid{.rowLayout = "FriendRecommendContentItem",
+                        .slotStem = "mPeopleNode",
                         .digits = 2,
-                        .placesPerRow = 2,
-                        .cellLayout = "FriendRecommendContent"};
+                        .cellLayout = "FriendRecommendContent",
+                        .columns = 2,
+                        .list = options};
     const auto bind = [this, players = players_](View& cell, size_t index) {
       drawCell(cell, players.at(index));
       cell.on("onAddFriend", [this, index] { add(index); });
       cell.on("onHand", [this, index] { view(index); });
     };
-    showCellRows(list("mContent"), rows, players_.size(), bind, options);
+    showCellGrid(list("mContent"), players_.size(), bind, grid);
   }
 
   void drawCell(View& cell, const FriendRecommendItem& player) {

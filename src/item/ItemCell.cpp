@@ -1,17 +1,8 @@
 #include "item/ItemCell.h"
 
 #include "config/GameConfig.h"
-#include "host/scene/Layout.h"
 #include "item/UserItemManager.h"
 #include "ui/RewardSlots.h"
-
-namespace {
-
-void removeBuiltInCell(Node& slot) {
-  if (!slot.children().empty() && !dynamic_cast<Layout*>(slot.children().front().get())) slot.removeAllChildren();
-}
-
-}  // namespace
 
 namespace ItemCell {
 
@@ -29,23 +20,11 @@ void markOwn(View& view, std::string_view suffix) {
 }
 
 void showGrid(ListView& list, size_t count, std::function<void(View&, size_t)> bind, const CellGrid& grid) {
-  auto bindRow = [count, bind = std::move(bind), stem = std::string(grid.slotStem), digits = grid.digits,
-                  columns = grid.columns, cellLayout = std::string(grid.cellLayout)](Row& row) {
-    for (size_t column = 0; column < columns; ++column) {
-      const size_t index = row.index() * columns + column;
-      const std::string slot = numbered(stem, static_cast<int64_t>(column) + 1, digits);
-      row.setVisible(slot, index < count);
-      if (index >= count) {
-        row.removeEmbedded(slot);
-        continue;
-      }
-      removeBuiltInCell(row.node(slot));
-      View& cell = row.embed(slot, cellLayout);
-      cell.on("onHand", [] {});
-      bind(cell, index);
-    }
+  auto bindCell = [bind = std::move(bind)](View& cell, size_t index) {
+    cell.on("onHand", [] {});
+    bind(cell, index);
   };
-  list.showRows(grid.rowLayout, lineCountFor(count, grid.columns), std::move(bindRow), grid.list);
+  showCellGrid(list, count, std::move(bindCell), grid);
 }
 
 }  // namespace ItemCell

@@ -7,24 +7,7 @@
 #include <string_view>
 
 #include "config/ResManagerForScript.h"
-#include "runtime/ListView.h"
-
-inline constexpr size_t ITEM_COUNT_PER_LINE = 5;
-
-constexpr size_t lineCountFor(size_t entries, size_t columns = ITEM_COUNT_PER_LINE) {
-  return (entries + columns - 1) / columns;
-}
-
-/// Rows of nodes, each of which takes a cell in place of whatever it holds.
-struct CellGrid {
-  std::string_view rowLayout = "GeneralDecisionPopUp3Item";
-  /// The nodes are numbered from 1.
-  std::string_view slotStem = "mPositionNode";
-  int digits = 1;
-  std::string_view cellLayout = "GoodsItem";
-  size_t columns = ITEM_COUNT_PER_LINE;
-  ListOptions list = {};
-};
+#include "ui/CellGrid.h"
 
 namespace ItemCell {
 
