@@ -1,25 +1,25 @@
 #include "skill/ReplaceSkillPage.h"
 
 #include "host/Log.h"
-#include "host/services/GameMaths.h"
 #include "mercenary/UserMercenaryManager.h"
 #include "player/RoleManager.h"
 #include "player/UserInfo.h"
 #include "runtime/Page.h"
+#include "skill/SkillCard.h"
 #include "skill/SkillManager.h"
 
 namespace {
 
 constexpr const char* kHeroPage = "ReplaceSkillPage";
 constexpr const char* kMercenaryPage = "ReplaceMercenarySkillPage";
-constexpr int kLineWidth = 18;
+constexpr SkillCardLook kCardLook{.iconNode = "mSkillPic", .lineWidth = 18};
 
 class SkillChooser : public Page {
  protected:
   /// What the page reads once, on entry.
   struct Offer {
     SkillBag carried;
-    /// With the texts to show, in display order.
+    /// In display order.
     std::vector<SkillRow> candidates;
     int64_t ownerId = 0;
     std::string title;
@@ -38,6 +38,7 @@ class SkillChooser : public Page {
   }
 
   virtual Offer makeOffer() = 0;
+  virtual SkillCard cardOf(const SkillRow& skill) const { return SkillCard::of(skill); }
   virtual void save() = 0;
 
   UserInfo& user() const { return game().use<UserInfo>(); }
@@ -48,8 +49,9 @@ class SkillChooser : public Page {
   void sendSelection(int64_t roleId, int bagId, size_t slotCount) {
     Skill_pb::ZQSkillCarry request;
     request.set_roleid(roleId);
-    for (size_t slot = 0; slot < slotCount; ++slot)
+    for (size_t slot = 0; slot < slotCount; ++slot) {
       request.add_skillid(slot < selection_.size() ? selection_[slot] : 0);
+    }
     request.set_skillbagid(bagId);
     send(ZQ_pb::ROLE_CARRY_SKILL_C, request);
     close();
@@ -73,11 +75,8 @@ class SkillChooser : public Page {
   bool isSelected(int64_t skillId) const { return std::ranges::count(selection_, skillId) > 0; }
 
   void showRow(Row& row, const SkillRow& skill) {
-    row.setImage("mSkillPic", skill.icon);
-    row.setText({{"mSkillName", skill.name},
-                 {"mSkillTex", GameMaths::stringAutoReturnForScript(skill.describe, kLineWidth)},
-                 {"mConsumptionMp", skill.costMP},
-                 {"mLevelLimit", text(offer_.lockKey, skill.openLevel)}});
+    showSkillCard(row, cardOf(skill), kCardLook);
+    row.setText("mLevelLimit", text(offer_.lockKey, skill.openLevel));
 
     const bool isOwned = owned_.contains(skill.id);
     const bool selected = isOwned && isSelected(owned_.at(skill.id));
@@ -132,21 +131,18 @@ class ReplaceSkillPage final : public SkillChooser {
     const RoleRow* role = ConfigManager::getRoleCfg(game()).find(user().roleItemId());
     std::vector<SkillRow> rows;
     for (const SkillRow& skill : ConfigManager::getSkillCfg(game())) {
-      if (role && skill.profession == role->profession) rows.push_back(atOwnLevel(skill));
+      if (role && skill.profession == role->profession) rows.push_back(skill);
     }
     std::ranges::stable_sort(rows, {}, &SkillRow::openLevel);
     return rows;
   }
 
-  SkillRow atOwnLevel(SkillRow skill) const {
+  /// The hero's skills are shown at the level that they have reached.
+  SkillCard cardOf(const SkillRow& skill) const override {
     const int key = SkillManager::displayKey(skill.id, skills().getSkillLevelByItemId(skill.id));
     const SkillEnhanceRow& levelled = skills().getSkillInfoByItemIdEx(key);
     if (levelled.id == 0) logWarning("skillEnhance.txt has no row {}", key);
-    skill.name = levelled.name;
-    skill.icon = levelled.icon;
-    skill.describe = levelled.describe;
-    skill.costMP = levelled.costMP;
-    return skill;
+    return SkillCard::of(levelled);
   }
 
   void save() override { sendSelection(roleId_.value_or(user().roleId()), bagId_, user().roleInfo().skills_size()); }

@@ -4,17 +4,16 @@
 #include "dialogs/HelpPage.h"
 #include "host/Log.h"
 #include "host/scene/Layout.h"
-#include "host/services/GameMaths.h"
 #include "runtime/Page.h"
 #include "skill/SEConfig.h"
 #include "skill/SEManager.h"
 #include "skill/SEUpgradePage.h"
+#include "skill/SkillCard.h"
 
 namespace {
 
 constexpr const char* kPageName = "SEMainPage";
 constexpr int kPassiveLineWidth = 15;
-constexpr int kSkillLineWidth = 17;
 constexpr float kAnimationDelay = 2.1f;
 constexpr float kAnimationDelayPerRow = 0.1f;
 
@@ -74,13 +73,10 @@ class SEMainPage final : public Page {
     const bool learned = specialty().getSkillLevelInfoByItemId(itemId) > 0;
 
     showLevel(row, itemId);
-    row.setText({{"mSkillPicName", skill.name},
-                 {"mConsumptionMp", skill.costMP},
-                 {"mSkillTex", GameMaths::stringAutoReturnForScript(skill.describe, kSkillLineWidth)},
-                 {"mOpenLV", text("@SkillOpenAtLevel", skill.openLevel)}});
+    showSkillCard(row, SkillCard::of(skill), {.nameNode = "mSkillPicName"});
+    row.setText("mOpenLV", text("@SkillOpenAtLevel", skill.openLevel));
     row.setVisible({{"mMpNode", found && learned}, {"mOpenLV", found && !learned}});
-    row.setImage({{"mChestPic", skill.icon},
-                  {"mUpgrade", skill.type == SEConfig::UpgradeType::Replace ? SEConfig::SEChange : SEConfig::SEUp}});
+    row.setImage("mUpgrade", skill.type == SEConfig::UpgradeType::Replace ? SEConfig::SEChange : SEConfig::SEUp);
     row.setEnabled("mUpgrade", learned);
     row.on("onUpgrade", [this, itemId] { upgrade(itemId); });
     startAnimationLater(row);

@@ -38,8 +38,9 @@ class SEUpgradePage final : public Page {
  public:
   explicit SEUpgradePage(Game& game) : Page(game, kPageName, {.layoutFile = "SkillSpecialtyPopUp"}) {
     on("onClose", &SEUpgradePage::close);
-    for (const std::string_view set : kSlotSets)
+    for (const std::string_view set : kSlotSets) {
       onNumbered(fmt::format("on{}MaterialBtn", set), &SEUpgradePage::select);
+    }
     on("onUpgrade", [this] { spend(1); });
     on("onUpgradeTen", [this] { spend(kBatch); });
     on(ZQ_pb::SKILL_LEVELUP_S, &SEUpgradePage::onReply);

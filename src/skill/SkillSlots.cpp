@@ -1,17 +1,15 @@
 #include "skill/SkillSlots.h"
 
 #include "host/Log.h"
-#include "host/services/GameMaths.h"
 #include "player/UserInfo.h"
 #include "protobuf/ZQ_pb.h"
 #include "runtime/ListView.h"
 #include "runtime/PageManager.h"
 #include "runtime/Send.h"
+#include "skill/SkillCard.h"
 #include "skill/SkillManager.h"
 
 namespace {
-
-constexpr int kLineWidth = 17;
 
 /// What sets the hero's slots and a mercenary's apart.
 struct SlotKind {
@@ -20,7 +18,7 @@ struct SlotKind {
   const char* layoutFile_close;
   const char* closedKey;
   const Table<SkillOpenRow>& (*openLevels)(Game&);
-  void (*showSkill)(Row& row, int64_t skillId);
+  SkillCard (*cardOf)(const SkillManager& skills, int64_t skillId);
 };
 
 struct Bag {
@@ -32,41 +30,37 @@ struct Bag {
   }
 };
 
-template <class SkillTexts>
-void showSkillTexts(Row& row, const SkillTexts& skill) {
-  const bool found = skill.id != 0;
-  if (!found) logWarning("the skill in slot {} has no table row", row.index() + 1);
-  row.setImage("mChestPic", skill.icon);
-  row.setText({{"mSkillName", skill.name},
-               {"mConsumptionMp", found ? std::to_string(skill.costMP) : ""},
-               {"mSkillTex", GameMaths::stringAutoReturnForScript(skill.describe, kLineWidth)}});
-}
-
-void showHeroSkill(Row& row, int64_t skillId) {
-  const auto& skills = row.game().use<SkillManager>();
+/// Only the hero's skills have levels.
+SkillCard heroCard(const SkillManager& skills, int64_t skillId) {
   const int key = SkillManager::displayKey(skills.getSkillItemIdUsingId(skillId), skills.getSkillLevelUsingId(skillId));
-  showSkillTexts(row, skills.getSkillInfoByItemIdEx(key));
+  return SkillCard::of(skills.getSkillInfoByItemIdEx(key));
 }
 
-void showMercenarySkill(Row& row, int64_t skillId) {
-  showSkillTexts(row, row.game().use<SkillManager>().getSkillInfoBySkillId(skillId));
+SkillCard mercenaryCard(const SkillManager& skills, int64_t skillId) {
+  return SkillCard::of(skills.getSkillInfoBySkillId(skillId));
 }
 
-constexpr SlotKind kHeroSlots{
-    "SkillOpenContent", "SkillEmptyContent", "SkillNotOpenContent", "@OpenLevel", ConfigManager::getSkillOpenCfg,
-    showHeroSkill};
-constexpr SlotKind kMercenarySlots{"MercenarySkillOpenContent",
-                                   "MercenarySkillEmptyContent",
-                                   "MercenarySkillNotOpenContent",
-                                   "@MercenaryOpenLevel",
-                                   ConfigManager::getMercenarySkillOpenCfg,
-                                   showMercenarySkill};
+constexpr SlotKind kHeroSlots{.layoutFile_open = "SkillOpenContent",
+                              .layoutFile_empty = "SkillEmptyContent",
+                              .layoutFile_close = "SkillNotOpenContent",
+                              .closedKey = "@OpenLevel",
+                              .openLevels = ConfigManager::getSkillOpenCfg,
+                              .cardOf = heroCard};
+constexpr SlotKind kMercenarySlots{.layoutFile_open = "MercenarySkillOpenContent",
+                                   .layoutFile_empty = "MercenarySkillEmptyContent",
+                                   .layoutFile_close = "MercenarySkillNotOpenContent",
+                                   .closedKey = "@MercenaryOpenLevel",
+                                   .openLevels = ConfigManager::getMercenarySkillOpenCfg,
+                                   .cardOf = mercenaryCard};
 
 /// Slots count from 1, the orders on the wire from 0.
 void moveUp(Game& game, const Bag& bag, int slot) {
   game.use<UserInfo>().sync();
   const SkillBag skills = bag.skills(game);
-  if (slot < 2 || slot > std::ssize(skills)) return MessageBoxPage::Msg_Box(game, "@error index in skill reorder");
+  if (slot < 2 || slot > std::ssize(skills)) {
+    // With its blanks, the message box would not take it for a key.
+    return MessageBoxPage::Msg_Box(game, common::getLanguageString(game, "@error index in skill reorder"));
+  }
   Skill_pb::ZQSkillChangeOrder request;
   request.set_roleid(bag.roleId);
   request.set_skillid(skills[slot - 1]);
@@ -88,7 +82,9 @@ void showSlots(Game& game, ListView& list, const SlotKind& kind, const Bag& bag,
     const int slot = static_cast<int>(row.index()) + 1;
     const std::string& layout = layouts[row.index()];
     if (layout == kind.layoutFile_open) {
-      kind.showSkill(row, skills[row.index()]);
+      const SkillCard card = kind.cardOf(game.use<SkillManager>(), skills[row.index()]);
+      if (card.name.empty()) logWarning("the skill in slot {} has no table row", slot);
+      showSkillCard(row, card);
       row.setText("mNumber", slot);
       row.setEnabled("mMobile", slot > 1);
       row.on("onMobile", [&game, bag, slot] { moveUp(game, bag, slot); });
