@@ -18,6 +18,8 @@ class ViewMercenaryInfoPage final : public Page {
   explicit ViewMercenaryInfoPage(Game& game) : Page(game, kPageName, {.layoutFile = "ArenaViewMercenaryPopUp"}) {
     on("onClose", &ViewMercenaryInfoPage::close);
     for (const EquipSlot& slot : MercenaryEquipNames) on(slot.event(), [this, slot] { openPart(slot.part); });
+    // What can be done with a player means nothing for a mercenary.
+    for (const char* event : {"onShieldMessage", "onSendMessage", "onAddFriend"}) on(event, [] {});
     // A reply that comes while the page is open only raises it.
     on(ZQ_pb::SEE_MERCENARY_INFO_S, &ViewMercenaryInfoPage::refreshPage);
   }

@@ -18,6 +18,7 @@ class MercenarySkillPage final : public Page {
     on("onClose", &MercenarySkillPage::close);
     on("onReplace", &MercenarySkillPage::chooseSkills);
     on("onReplaceSkill", &MercenarySkillPage::chooseSkills);
+    on("onSkillspecialty", [] {});  // only the hero has one
     on(ZQ_pb::ROLE_CARRY_SKILL_S, &MercenarySkillPage::showSlots);
     on(ZQ_pb::SKILL_CHANGE_ORDER_S, &MercenarySkillPage::showSlots);
     onRefresh([this] {

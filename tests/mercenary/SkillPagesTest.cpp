@@ -62,6 +62,14 @@ TEST_F(SkillPagesTest, TheChooserSavesKeptSkillsFirstAndOnlyTheHerosOwn) {
   EXPECT_EQ(topPage(), "SkillPage");
 }
 
+TEST_F(SkillPagesTest, ASkillWithoutARowForItsLevelShowsNoCost) {
+  setCleave("skillLevel: 99");
+  openSkillPage();
+  tap("onReplaceSkill");
+  EXPECT_EQ(node("mConsumptionMp", "SkillContent", 3).text, "");
+  EXPECT_EQ(node("mConsumptionMp", "SkillContent", 4).text, "50");
+}
+
 TEST_F(SkillPagesTest, AMercenarySavesItsOwnSlotsAndNothingWithoutThem) {
   play("tap onMercenaryPageBtn\ntap onSkillHand3\ntap onReplace");
   EXPECT_EQ(node("mLevelLimit", "SkillContent", 4).text, "@MercenarySkillOpenAtLevel(8)");
@@ -71,6 +79,10 @@ TEST_F(SkillPagesTest, AMercenarySavesItsOwnSlotsAndNothingWithoutThem) {
   tap("onPreservation");
   EXPECT_THAT(sent(), ElementsAre("ROLE_CARRY_SKILL_C roleId: 2 skillId: 21 skillId: 22 skillId: 23 skillBagId: 1"));
   EXPECT_EQ(node("mSkillHandPic3").image, "icons/skill/bronze_shield.png");
+
+  tap("onReplaceSkill");
+  EXPECT_EQ(topPage(), "ReplaceMercenarySkillPage");
+  tap("onCancel");
 
   ReplaceMercenarySkillPage_setBagId(game(), 77, 0);
   play("open ReplaceMercenarySkillPage\ntap onPreservation");
