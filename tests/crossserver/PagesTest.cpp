@@ -174,6 +174,15 @@ TEST_F(CrossServerPagesTest, ABetNeedsASideAndTheStakeAndIsThenMarked) {
   EXPECT_FALSE(node("mChargeBtn", kCell, 2).enabled);
 }
 
+TEST_F(CrossServerPagesTest, AnAcceptedBetLocksThePopupEvenIfTheReplyNamesNobody) {
+  enterBoard(march(11) + kHour);
+  tap("onChargeBtn", kCell, 1);
+  tap("onLBottomRourBtn");
+  push(OPCODE_CS_BET_CLICK_S, "betSucc: true");
+  for (const char* button : {"mLBottomRourBtn", "mRBottomRourBtn", "mConfirm"})
+    EXPECT_FALSE(node(button).enabled) << button;
+}
+
 TEST_F(CrossServerPagesTest, AMissingOpponentCanBeNeitherBackedNorViewed) {
   enterBoard(march(11) + kHour);
   tap("onRightFrame", kCell, 2);

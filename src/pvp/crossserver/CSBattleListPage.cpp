@@ -56,7 +56,7 @@ KnockoutResult summarise(const OPCSBattleFetchMyBattleRet& reply, bool isCross) 
   });
   return {.isCsKnockout = isCross,
           .isInWinnerGroup = (isCross ? reply.csgoinggroup() : reply.lsgoinggroup()) == CSGroupId::Winner,
-          .winCount = std::max(isCross ? reply.totalcskonckout() : reply.totallskonckout(), lost) - lost,
+          .winCount = std::max<int64_t>(isCross ? reply.totalcskonckout() : reply.totallskonckout(), 0) - lost,
           .loseCount = lost,
           .rankStage = isCross ? reply.csgoingstage() : reply.lsgoingstage()};
 }

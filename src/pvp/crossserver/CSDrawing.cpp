@@ -39,7 +39,7 @@ std::string levelText(int64_t level) { return numbered("LV.", level); }
 
 CSPlayer shownOpponent(const View& view, const CSMatch& match) {
   if (match.hasOpponent()) return match.rightPlayer;
-  return {.name = view.text("@CSNotPlayer"), .serverName = view.text("@CSNotPlayerServer")};
+  return {.id = match.rightPlayer.id, .name = view.text("@CSNotPlayer"), .serverName = view.text("@CSNotPlayerServer")};
 }
 
 std::string portrait(const View& view, const CSPlayer& player, std::string_view emptyPic) {

@@ -82,6 +82,7 @@ class CrossServerWarDisplay final : public Page {
     if (centerButtonRefreshKey_ && centreTimer_.start() && now.checkReviewStage()) centerButtonRefreshKey_ = false;
     if (centreTimer_.hasRunOut()) checkBattleState();
 
+    // Without an edition there is no round to catch up with.
     if (viewer_.battleId > 0 && buildStateFlag_ != now.getCurrentStage()) stageTimer_.start();
     if (stageTimer_.hasRunOut()) requireBattleViewMSG();
 

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Whether the round's bet has been placed.
+enum BET_STATE { SELECTED_STATE, UNSELECTED_STATE };
+
 struct BetSide {
   CSPlayer CSMatch::*player;
   const char* icon;
@@ -52,7 +55,7 @@ class CrossServerWarDisplayBet final : public Page {
     drawSide(kLeft, playerOn(kLeft));
     drawSide(kRight, CSDrawing::shownOpponent(*this, bet_.PlayerVSInfo));
     if (const auto battleTime = clock().getCurrentStageBattleTime()) setText("mNextCD", *battleTime);
-    changeBetRadioState();
+    changeBetRadioState(hasBet() ? SELECTED_STATE : UNSELECTED_STATE);
     setExplain();
   }
 
@@ -71,13 +74,14 @@ class CrossServerWarDisplayBet final : public Page {
   }
 
   /// A round takes one bet, which may lie on another match.
-  void changeBetRadioState() {
+  void changeBetRadioState(BET_STATE state) {
+    const bool canBet = state == UNSELECTED_STATE;
     const BetSide* backed = nullptr;
     for (const BetSide* side : kSides) {
-      setEnabled(side->choice, !hasBet() && hasPlayer(*side));
+      setEnabled(side->choice, canBet && hasPlayer(*side));
       if (!backed && playerOn(*side).is(bet_.betPlayer)) backed = side;
     }
-    setEnabled("mConfirm", !hasBet());
+    setEnabled("mConfirm", canBet);
     choose(backed);
   }
 
@@ -107,7 +111,7 @@ class CrossServerWarDisplayBet final : public Page {
     if (!reply.betsucc()) return notify("@CSBetFailed");
     notify("@CSBetSucc");
     bet_.betPlayer = reply.betplayer();
-    changeBetRadioState();
+    changeBetRadioState(SELECTED_STATE);
   }
 
   CrossServerWarDisplayBetGlobalVariable& bet_ = game().use<CrossServerWarDisplayBetGlobalVariable>();
