@@ -3,6 +3,7 @@
 #include "dialogs/DecisionPage.h"
 #include "player/pages/ViewPlayerInfoPage.h"
 #include "protobuf/CsBattle.pb.h"
+#include "pvp/crossserver/CSManager.h"
 #include "runtime/Page.h"
 
 using namespace CsBattle_pb;
@@ -36,12 +37,9 @@ void CSBattleArrayViewer::show(const std::string& identity) const {
 
 void confirmRefreshBattleArray(Page& page, const std::string& playerIdentify) {
   Game& game = page.game();
-  PageManager::showConfirm(game, page.text("@CSRefreshBattArrayTitle"), page.text("@CSRefreshBattArrayContent"),
-                           onYes([&game, playerIdentify] {
-                             OPCSBattleUpdateBattleArray request;
-                             request.set_playeridentify(playerIdentify);
-                             common::sendPacket(game, ZQ_pb::OPCODE_CS_REFRESH_BATTLEARRAY_C, request);
-                           }));
+  PageManager::showConfirm(
+      game, page.text("@CSRefreshBattArrayTitle"), page.text("@CSRefreshBattArrayContent"),
+      onYes([&game, playerIdentify] { game.use<CSManager>().requireRefreshBattleArray(playerIdentify); }));
 }
 
 void hearRefreshBattleArray(Page& page) {

@@ -18,7 +18,7 @@ constexpr int kCrossServerChampionStage = CS_Battle_Stage::CS_2TO1 + 1;
 constexpr int SIGNUP_YES = 0;
 
 std::optional<CSPlayer> playerIf(bool present, const CSPlayerInfo& info) {
-  return present ? std::optional(CSPlayer::from(info)) : std::nullopt;
+  return present ? std::optional(CSPlayer::getPlayerInfo(info)) : std::nullopt;
 }
 
 }  // namespace
@@ -26,6 +26,7 @@ std::optional<CSPlayer> playerIf(bool present, const CSPlayerInfo& info) {
 void CSManager::reset() {
   WarStateCache = {};
   WorshipStateCache = {};
+  WorshipRewardCache = {};
   RuleCache.reset();
 }
 
@@ -69,6 +70,12 @@ void CSManager::requireSignUp() {
   common::sendPacket(game_, ZQ_pb::OPCODE_CS_SIGNUP_C, request);
 }
 
+void CSManager::requireRefreshBattleArray(const std::string& playerIdentify) {
+  OPCSBattleUpdateBattleArray request;
+  request.set_playeridentify(playerIdentify);
+  common::sendPacket(game_, ZQ_pb::OPCODE_CS_REFRESH_BATTLEARRAY_C, request);
+}
+
 void CSManager::requireRuleInfo() {
   const CloseState* closed = whileClosed();
   if (!closed && !WarStateCache.openState) return;
@@ -102,6 +109,11 @@ void CSManager::cacheWarStateMSG(const OPCSBattleStateRet& reply) {
 
 void CSManager::cacheWorshipStateMSG(const OPCSBattleRequestWorshipRet& reply) {
   WorshipStateCache = {reply.primarystate(), reply.middlestate(), reply.advancedstate()};
+}
+
+void CSManager::cacheWorshipRewardMSG(const OPCSBattleWorshipRet& reply) {
+  WorshipRewardCache = {
+      .worshipType = reply.worshiptype(), .worshipSucc = reply.worshipsucc(), .worshipState = reply.worshipstate()};
 }
 
 bool CSManager::cacheSignUpMSG(const OPCSBattleSignupRet& reply) {
@@ -143,7 +155,7 @@ std::string CSManager::getCurrentStageString() const {
     return "";
   }
 
-  const bool isCross = open->csGoingStage > 0 && clock.isCrossBattleBegin();
+  const bool isCross = open->csGoingStage > 0 && clock.isLCBattleEnd();
   const int64_t stage = isCross ? open->csGoingStage : open->lsGoingStage;
   const int64_t group = isCross ? open->csGoingGroup : open->lsGoingGroup;
   const char* lead = clock.getCurrentStage() > stage ? "@CSStop" : "@CSPromotion";

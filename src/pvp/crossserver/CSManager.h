@@ -1,4 +1,4 @@
-// What the server last said about the cross-server war, and the main page's requests: `game.use<CSManager>()`.
+// What the server last said about the cross-server war, and its requests: `game.use<CSManager>()`.
 #pragma once
 
 #include <array>
@@ -16,6 +16,7 @@ class OPCSBattleRequestRuleRet;
 class OPCSBattleRequestWorshipRet;
 class OPCSBattleSignupRet;
 class OPCSBattleStateRet;
+class OPCSBattleWorshipRet;
 }  // namespace CsBattle_pb
 
 class CSManager {
@@ -53,6 +54,12 @@ class CSManager {
     std::optional<CloseState> closeState;
   };
 
+  struct WorshipResult {
+    int64_t worshipType = 0;
+    bool worshipSucc = false;
+    int64_t worshipState = 0;
+  };
+
   explicit CSManager(Game& game) : game_(game) {}
   void reset();
 
@@ -67,10 +74,12 @@ class CSManager {
   void requireWorshipReward(int level);
   /// A hero below the edition's level is told so instead.
   void requireSignUp();
+  void requireRefreshBattleArray(const std::string& playerIdentify);
   void requireRuleInfo();
 
   void cacheWarStateMSG(const CsBattle_pb::OPCSBattleStateRet& reply);
   void cacheWorshipStateMSG(const CsBattle_pb::OPCSBattleRequestWorshipRet& reply);
+  void cacheWorshipRewardMSG(const CsBattle_pb::OPCSBattleWorshipRet& reply);
   /// True if the player is now signed up.
   bool cacheSignUpMSG(const CsBattle_pb::OPCSBattleSignupRet& reply);
   void cacheRuleMSG(const CsBattle_pb::OPCSBattleRequestRuleRet& reply);
@@ -88,6 +97,7 @@ class CSManager {
   WarState WarStateCache;
   /// By level, the primary first: 0 not yet, 1 worshipped.
   std::array<int64_t, ADVANCED_LEVEL> WorshipStateCache{};
+  WorshipResult WorshipRewardCache;
   /// The names of the servers that take part.
   std::optional<std::string> RuleCache;
 

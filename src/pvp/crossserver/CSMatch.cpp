@@ -5,7 +5,7 @@
 #include "protobuf/CsBattle.pb.h"
 #include "runtime/Common.h"
 
-CSPlayer CSPlayer::from(const CsBattle_pb::CSPlayerInfo& info) {
+CSPlayer CSPlayer::getPlayerInfo(const CsBattle_pb::CSPlayerInfo& info) {
   return {.id = info.playeridentify(),
           .name = info.playername(),
           .serverName = info.servername(),
@@ -17,8 +17,8 @@ CSMatch CSMatch::from(const CsBattle_pb::CSPlayerVSInfo& info, std::string_view 
   CSMatch match{.id = info.vsidentify(),
                 .battleId = info.battleid(),
                 .stage = info.battlestage(),
-                .leftPlayer = CSPlayer::from(info.player1()),
-                .rightPlayer = CSPlayer::from(info.player2()),
+                .leftPlayer = CSPlayer::getPlayerInfo(info.player1()),
+                .rightPlayer = CSPlayer::getPlayerInfo(info.player2()),
                 .winner = common::trim(info.winnerplayer())};
   match.putOnLeft(viewer);
   return match;

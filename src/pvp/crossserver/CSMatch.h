@@ -17,7 +17,7 @@ inline constexpr int Loser = 2;
 }  // namespace CSGroupId
 
 struct CSPlayer {
-  static CSPlayer from(const CsBattle_pb::CSPlayerInfo& info);
+  static CSPlayer getPlayerInfo(const CsBattle_pb::CSPlayerInfo& info);
 
   /// An empty identity stands for no player, and so is nobody's.
   bool is(std::string_view identity) const { return !id.empty() && id == identity; }

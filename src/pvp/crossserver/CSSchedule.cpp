@@ -27,6 +27,8 @@ constexpr int64_t kLargestDateField = 9999;
 
 int detailStagesOf(int bigStage) { return CSSchedule::roundOf(bigStage) ? kWindowCount : 1; }
 
+bool liesWithin(int64_t time, int64_t start, int64_t length) { return time >= start && time <= start + length; }
+
 }  // namespace
 
 std::optional<CSSchedule> CSSchedule::parse(const CSTimeRow& row, const CSBattle_Duration& durations) {
@@ -108,11 +110,16 @@ int64_t CSSchedule::windowStart(int matchStage, CSWindow window) const {
          (window > CSWindow::battle ? durations_.Battle : 0);
 }
 
-bool CSSchedule::isInWindow(int bigStage, CSWindow window, int64_t now) const {
-  if (!roundOf(bigStage)) return false;
-  const int64_t start = windowStart(bigStage, window);
-  if (window == CSWindow::bet) return now <= start + durations_.Bet;
-  return now >= start && now <= start + (window == CSWindow::battle ? durations_.Battle : durations_.Playback);
+bool CSSchedule::isStageInBet(int bigStage, int64_t now) const {
+  return roundOf(bigStage) && now <= windowStart(bigStage, CSWindow::battle);
+}
+
+bool CSSchedule::isStageInBattle(int bigStage, int64_t now) const {
+  return roundOf(bigStage) && liesWithin(now, windowStart(bigStage, CSWindow::battle), durations_.Battle);
+}
+
+bool CSSchedule::isStageInPlayback(int bigStage, int64_t now) const {
+  return roundOf(bigStage) && liesWithin(now, windowStart(bigStage, CSWindow::playback), durations_.Playback);
 }
 
 std::optional<int64_t> CSSchedule::getStageStartTime(int detail) const {

@@ -67,8 +67,13 @@ class CSSchedule {
   int stageAt(int64_t now) const;
 
   int64_t windowStart(int matchStage, CSWindow window) const;
-  /// The bet window has no lower end. False for a stage that has no matches.
-  bool isInWindow(int bigStage, CSWindow window, int64_t now) const;
+
+  // False for a stage that has no matches. The bet window has no lower end.
+
+  bool isStageInBet(int bigStage, int64_t now) const;
+  bool isStageInBattle(int bigStage, int64_t now) const;
+  bool isStageInPlayback(int bigStage, int64_t now) const;
+
   /// Nothing for a number that is no detail stage.
   std::optional<int64_t> getStageStartTime(int detailStage) const;
 

@@ -45,15 +45,16 @@ class CSTools {
   /// Seconds until a detail stage starts, never below 0.
   int64_t getStageRemainTime(int detailStage) const;
 
-  bool checkBetStage() const { return isIn(CSWindow::bet); }
-  bool checkBattleStage() const { return isIn(CSWindow::battle); }
-  bool checkReviewStage() const { return stage_ == CS_Battle_Stage::FINAL_REVIEW || isIn(CSWindow::playback); }
+  bool checkBetStage() const { return schedule_ && schedule_->isStageInBet(stage_, now_); }
+  bool checkBattleStage() const { return schedule_ && schedule_->isStageInBattle(stage_, now_); }
+  bool checkReviewStage() const { return stage_ == CS_Battle_Stage::FINAL_REVIEW || isInPlayback(); }
   /// Whether a bet on that stage still waits for its result.
-  bool isBetGoingOn(int64_t bigStage) const { return schedule_ && bigStage == stage_ && !isIn(CSWindow::playback); }
+  bool isBetGoingOn(int64_t bigStage) const { return schedule_ && bigStage == stage_ && !isInPlayback(); }
   /// In a knockout whose fights are over.
   bool isKnockOutEnd() const;
   bool battleReviewEnded() const;
   bool isCrossBattleBegin() const { return stage_ >= CS_Battle_Stage::CS_KNOCKOUT; }
+  bool isLCBattleEnd() const { return isCrossBattleBegin(); }
   bool isBeforeTheFinal(bool isCross) const;
   /// In coins; 0 outside the match stages.
   int64_t getCurrentBetCost() const;
@@ -67,7 +68,7 @@ class CSTools {
   std::optional<std::string> getCurrentStageBattleTime() const;
 
  private:
-  bool isIn(CSWindow window) const { return schedule_ && schedule_->isInWindow(stage_, window, now_); }
+  bool isInPlayback() const { return schedule_ && schedule_->isStageInPlayback(stage_, now_); }
   std::optional<int64_t> getStageStartTime(int detailStage) const;
   std::string timeToDateStr(int64_t time) const;
 

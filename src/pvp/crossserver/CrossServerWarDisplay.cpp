@@ -28,6 +28,15 @@ struct BattleViewCache {
   std::vector<CSMatch> losePlayers;
 };
 
+BattleViewCache cacheBattleListInfoMSG(const OPCSBattleRequestStageInfoRet& reply) {
+  const auto matchesOf = [&](const auto& bracket) {
+    std::vector<CSMatch> matches;
+    for (const CSPlayerVSInfo& info : bracket) matches.push_back(CSMatch::from(info, reply.playeridentify()));
+    return matches;
+  };
+  return {.winPlayers = matchesOf(reply.winplayers()), .losePlayers = matchesOf(reply.loseplayers())};
+}
+
 /// What stands between the two players, the same in every cell.
 struct Centre {
   std::optional<CSWindow> window;
@@ -117,12 +126,7 @@ class CrossServerWarDisplay final : public Page {
   }
 
   void takeStageInfo(const OPCSBattleRequestStageInfoRet& reply) {
-    cache_ = {};
-    for (const auto& info : reply.winplayers())
-      cache_.winPlayers.push_back(CSMatch::from(info, reply.playeridentify()));
-    for (const auto& info : reply.loseplayers()) {
-      cache_.losePlayers.push_back(CSMatch::from(info, reply.playeridentify()));
-    }
+    cache_ = cacheBattleListInfoMSG(reply);
     bet_.betPlayer = reply.betplayer();
 
     const int64_t stage = reply.has_battlestage() ? reply.battlestage() : kNoStage;

@@ -45,8 +45,11 @@ CrossServerWarWorshipView::CrossServerWarWorshipView(Page& page) : page_(page), 
     store_.cacheWorshipStateMSG(reply);
     refreshWorshipState();
   });
-  page.on(ZQ_pb::OPCODE_CS_WORSHIPGET_S,
-          [this](const CsBattle_pb::OPCSBattleWorshipRet& reply) { takeWorship(reply); });
+  page.on(ZQ_pb::OPCODE_CS_WORSHIPGET_S, [this](const CsBattle_pb::OPCSBattleWorshipRet& reply) {
+    store_.cacheWorshipRewardMSG(reply);
+    if (reply.worshipsucc()) refershWorshipButtons();
+    page_.notify(reply.worshipsucc() ? "@CSWorshipSuccess" : "@CSWorshipFailed");
+  });
 }
 
 void CrossServerWarWorshipView::setWorshipControllersInfo(int64_t battleId) {
@@ -66,14 +69,12 @@ void CrossServerWarWorshipView::refreshWorshipState() {
   }
 }
 
-void CrossServerWarWorshipView::takeWorship(const CsBattle_pb::OPCSBattleWorshipRet& reply) {
-  if (!reply.worshipsucc()) return page_.notify("@CSWorshipFailed");
-  if (reply.worshipstate() == NOT_GET_STATE && store_.checkWorshipMoneyEnough(reply.worshiptype())) {
-    page_.setEnabled(kLines.at(reply.worshiptype() - 1).button, true);
-  } else {
-    disableButtons();
-  }
-  page_.notify("@CSWorshipSuccess");
+/// One worship that counts uses up all three levels.
+void CrossServerWarWorshipView::refershWorshipButtons() {
+  const CSManager::WorshipResult& result = store_.WorshipRewardCache;
+  if (result.worshipState != NOT_GET_STATE || !store_.checkWorshipMoneyEnough(result.worshipType))
+    return disableButtons();
+  page_.setEnabled(kLines.at(result.worshipType - 1).button, true);
 }
 
 void CrossServerWarWorshipView::disableButtons() {

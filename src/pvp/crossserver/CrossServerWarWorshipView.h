@@ -5,9 +5,6 @@
 
 class CSManager;
 class Page;
-namespace CsBattle_pb {
-class OPCSBattleWorshipRet;
-}
 
 class CrossServerWarWorshipView {
  public:
@@ -19,7 +16,7 @@ class CrossServerWarWorshipView {
 
  private:
   void refreshWorshipState();
-  void takeWorship(const CsBattle_pb::OPCSBattleWorshipRet& reply);
+  void refershWorshipButtons();
   void disableButtons();
 
   Page& page_;
