@@ -12,6 +12,7 @@
 #include "tasksystem/TaskResources.h"
 #include "tasksystem/TaskTables.h"
 #include "ui/NodeHelper.h"
+#include "ui/ShortCount.h"
 
 using namespace TaskSystem_pb;
 
@@ -42,12 +43,6 @@ ResInfoScript drawReward(Row& row, const TaskSystemRow& task, std::string_view s
 void drawButton(Row& row, std::string_view button, std::string_view label, std::string_view captionKey) {
   row.setVisible({{button, !captionKey.empty()}, {label, !captionKey.empty()}});
   row.setText(label, captionKey.empty() ? "" : row.text(captionKey));
-}
-
-/// "W" stands for ten thousand.
-std::string shortCount(std::int64_t count) {
-  constexpr int kW = 10000;
-  return count < kW ? std::to_string(count) : Text(static_cast<double>(count) / kW).str() + "W";
 }
 
 template <class Request>

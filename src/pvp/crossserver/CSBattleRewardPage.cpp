@@ -10,6 +10,7 @@
 #include "pvp/crossserver/CSTools.h"
 #include "runtime/Page.h"
 #include "ui/RewardSlots.h"
+#include "ui/ShortCount.h"
 
 namespace {
 
@@ -63,12 +64,6 @@ const Table<CSRewardRow>* rewardTableOf(Game& game, int profession) {
   constexpr std::array kTables{ConfigManager::getCSWarriorRewardConfig, ConfigManager::getCSHunterRewardConfig,
                                ConfigManager::getCSMagicianRewardConfig};
   return profession >= 1 && profession <= std::ssize(kTables) ? &kTables[profession - 1](game) : nullptr;
-}
-
-/// From ten thousand up in tens of thousands: "1.5W".
-std::string countText(int64_t count) {
-  constexpr int kUnit = 10000;
-  return count < kUnit ? std::to_string(count) : Text(static_cast<double>(count) / kUnit).str() + "W";
 }
 
 int64_t silverOf(const Reward& reward) {
@@ -188,7 +183,7 @@ class CSBattleRewardPage final : public Page {
                                           .picNode = "mRewardItem",
                                           .tipEvent = "onRewardFrame"});
     for (int slot = 0; slot < kSlotCount && slot < std::ssize(rewards); ++slot) {
-      row.setText(numbered("mRewardItemNum", slot + 1), countText(rewards[slot].count));
+      row.setText(numbered("mRewardItemNum", slot + 1), shortCount(rewards[slot].count));
     }
 
     const bool reached = status.rank == rank;
