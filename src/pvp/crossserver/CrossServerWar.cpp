@@ -72,6 +72,7 @@ class CrossServerWar final : public Page {
  private:
   void onEnter() override {
     setVisible({{"mViewMatchNode", false}, {"mAniNode", false}, {"mNoWar", false}});
+    setProgress("mExp", 0);  // the open view shows for a moment before it is built
     store_.requireWarState();
   }
 
