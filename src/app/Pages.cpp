@@ -24,7 +24,6 @@
 #include "tasksystem/TaskSystemPages.h"
 
 void addAllPages(PageCatalogue& pages) {
-  // One line a feature.
   addActivityPages(pages);
   addDialogPages(pages);
   addPlayerPages(pages);

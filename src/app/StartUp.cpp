@@ -76,7 +76,6 @@ void requirePagesRun(Game& game, bool stepwise) {
 void registerPagesRun(Game& game, bool stepwise) {
   const bool lowEnd = wantsLowEndPages(game);
   for (const std::string_view page : lowEnd ? pageRegisterIphone : pageRegisterAll) {
-    if (!game.use<PageCatalogue>().contains(page)) continue;
     runStep(game, page, stepwise || lowEnd, [&] { RegisterPage(game, page); });
   }
 }
