@@ -25,5 +25,6 @@ endif()
 if(RPG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # The checks' records hold millions of pointers: at a fixed address a program needn't relocate them at each start.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()

@@ -11,7 +11,6 @@ constexpr uintptr_t kCounters = 1 << 18;
 
 extern "C" [[gnu::no_sanitize_coverage, gnu::no_sanitize("address", "undefined")]] void
 __wrap___sanitizer_cov_trace_pc() {
-  // Relative to the program, which is loaded at another address each run.
-  const auto place = reinterpret_cast<uintptr_t>(__builtin_return_address(0)) - reinterpret_cast<uintptr_t>(counters);
+  const auto place = reinterpret_cast<uintptr_t>(__builtin_return_address(0));
   ++counters[(place / 4) % kCounters];
 }
