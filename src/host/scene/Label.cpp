@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/Utf8.h"
 #include "host/scene/Scene.h"
 #include "host/scene/TextFlow.h"
 
@@ -29,9 +30,7 @@ struct Fitter {
   // The longest beginning of the text that fits with an ellipsis; the whole text if the box holds nothing at all.
   FlowedText cutShort(std::string_view text, float fontSize) const {
     std::vector<size_t> cuts;
-    for (size_t i = 0; i < text.size(); ++i) {
-      if ((text[i] & 0xc0) != 0x80) cuts.push_back(i);
-    }
+    for (size_t at = 0; at < text.size(); at += firstCharacter(text.substr(at)).size) cuts.push_back(at);
     const auto flowUpTo = [&](size_t cut) {
       return flow(std::string(text.substr(0, cut)).append(kEllipsis), fontSize);
     };

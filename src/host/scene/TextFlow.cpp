@@ -1,12 +1,12 @@
 #include "host/scene/TextFlow.h"
 
 #include <algorithm>
-#include <bit>
 #include <span>
+
+#include "host/Utf8.h"
 
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xfffd;
 constexpr char32_t kFirstIdeograph = 0x2e80;
 
 // One character or image.
@@ -23,24 +23,6 @@ struct Line {
   Size size;
   TextAlign alignment;
 };
-
-struct Character {
-  char32_t code;
-  size_t length;
-};
-
-Character firstCharacter(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  if (lead < 0x80) return {lead, 1};
-  const auto length = static_cast<size_t>(std::countl_one(lead));
-  if (length < 2 || length > 4 || length > text.size()) return {kReplacementCharacter, 1};
-  char32_t code = lead & (0x7f >> length);
-  for (const char byte : text.substr(1, length - 1)) {
-    if ((byte & 0xc0) != 0x80) return {kReplacementCharacter, 1};
-    code = code << 6 | (byte & 0x3f);
-  }
-  return {code, length};
-}
 
 std::vector<Glyph> glyphsOf(const Paragraph& paragraph, const TextMetrics& metrics) {
   std::vector<Glyph> glyphs;

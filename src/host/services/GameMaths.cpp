@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "host/Utf8.h"
+
 namespace GameMaths {
 namespace {
 
@@ -75,16 +77,7 @@ std::string formatTimeToDate(std::int64_t time) {
                      date.second);
 }
 
-size_t firstCharacterSize(std::string_view text) {
-  if (text.empty()) return 0;
-  const auto lead = static_cast<unsigned char>(text.front());
-  const size_t size = lead < 0xC2 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 1;
-  if (size > text.size()) return 1;
-  for (size_t i = 1; i < size; ++i) {
-    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 1;
-  }
-  return size;
-}
+size_t firstCharacterSize(std::string_view text) { return firstCharacter(text).size; }
 
 int calculateStringCharacters(std::string_view text) {
   int count = 0;

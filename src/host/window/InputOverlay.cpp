@@ -3,14 +3,9 @@
 #include "host/scene/Label.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
+#include "host/services/GameMaths.h"
 #include "host/services/libOS.h"
 #include "host/window/Renderer.h"
-
-namespace {
-
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-}  // namespace
 
 bool InputOverlay::isOpen() const { return os_.inputBox() != nullptr; }
 
@@ -25,8 +20,7 @@ void InputOverlay::type(std::string_view text) {
 void InputOverlay::eraseLastCharacter() {
   if (!isOpen()) return;
   std::string& text = os_.inputBox()->text;
-  while (!text.empty() && continuesCharacter(text.back())) text.pop_back();
-  if (!text.empty()) text.pop_back();
+  text = GameMaths::getStringSubCharacters(text, 0, GameMaths::calculateStringCharacters(text) - 1);
 }
 
 void InputOverlay::confirm() {
