@@ -4,10 +4,10 @@
 #include "chat/ChatManager.h"
 #include "chat/VoiceChatManager.h"
 #include "config/GameConfig.h"
-#include "host/services/BlackBoard.h"
 #include "protobuf/Const_pb.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
+#include "runtime/HostValues.h"
 #include "runtime/PageManager.h"
 
 void onReceiveChatMsg(Game& game, const Chat_pb::ZQPushChat& push) {
@@ -38,11 +38,7 @@ void onReceiveShieldPlayerList(Game& game, const Friend_pb::ZQShieldList& push) 
   game.use<ChatManager>().recieveShieldList(copyOf(push.shieldplayerid()));
 }
 
-void onReceiveNewLeaveMessage(Game& game) {
-  using GameConfig::Default::NewMsgKey;
-  BlackBoard& board = game.host().blackBoard();
-  if (!board.setVarible(NewMsgKey, "true")) board.addVarible(NewMsgKey, "true");
-}
+void onReceiveNewLeaveMessage(Game& game) { common::setBlackBoardVariable(game, GameConfig::Default::NewMsgKey, true); }
 
 void onRecievePlayAreaInfo(Game& game, const Player_pb::ZQPlayerAreaSync& push) {
   if (push.has_area()) game.use<VoiceChatManager>().playerArea = push.area();

@@ -1,8 +1,8 @@
 #include "mainscene/MainSceneButtons.h"
 
 #include "config/GameConfig.h"
-#include "host/services/BlackBoard.h"
 #include "player/UserInfo.h"
+#include "runtime/HostValues.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -71,9 +71,7 @@ void openWorldChat(Game& game) {
 }
 
 void openLeaveMessages(Game& game) {
-  BlackBoard& board = game.host().blackBoard();
-  const char* key = GameConfig::Default::NewMsgKey;
-  if (!board.setVarible(key, "false")) board.addVarible(key, "false");
+  common::setBlackBoardVariable(game, GameConfig::Default::NewMsgKey, false);
   PageManager::pushPage(game, "LeaveMessagePage");
 }
 

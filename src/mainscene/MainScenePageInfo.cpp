@@ -1,7 +1,7 @@
 #include "mainscene/MainScenePageInfo.h"
 
-#include "host/services/BlackBoard.h"
 #include "runtime/Game.h"
+#include "runtime/HostValues.h"
 #include "runtime/PageManager.h"
 
 void MainScenePageInfo::setLoginDay(std::int64_t day) {
@@ -11,8 +11,7 @@ void MainScenePageInfo::setLoginDay(std::int64_t day) {
 
 void MainScene_ResetForAssembly(Game& game) {
   game.use<MainScenePageInfo>().assemblyFinish = true;
-  BlackBoard& board = game.host().blackBoard();
-  if (!board.setVarible("assemblyFinish", "true")) board.addVarible("assemblyFinish", "true");
+  common::setBlackBoardVariable(game, "assemblyFinish", true);
 }
 
 void MainScenePageInfo_resetForAssessbly(Game& game) { PageManager::refreshPage(game, "MainScenePage", "assembly"); }

@@ -8,6 +8,7 @@
 #include "host/scene/Layout.h"
 #include "host/scene/MenuItemImage.h"
 #include "host/scene/Scene.h"
+#include "runtime/HostValues.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ namespace common {
 
 void setQualityColor(Game& game, Node* node, int quality) {
   if (!node) return logWarning("Error in common:setQualityColor==> node is nil");
-  node->setColor(parseColor3B(getSettingVar(game, numbered("FrameColor_Quality", getQuality(quality)))));
+  node->setColor(getColorFromSetting(game, numbered("FrameColor_Quality", getQuality(quality))));
 }
 
 std::string getImageFileLargeQuality(Game& game, int quality) {
