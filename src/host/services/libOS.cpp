@@ -1,5 +1,7 @@
 #include "host/services/libOS.h"
 
+#include <algorithm>
+
 #include "host/Log.h"
 #include "host/services/CallLog.h"
 #include "host/services/VaribleManager.h"
@@ -10,7 +12,12 @@ std::string libOS::getPlatformInfo() const {
 
 int libOS::targetPlatform() const { return settings_.getInt("targetPlatform"); }
 
-int libOS::windowHeight() const { return settings_.getInt("windowHeight", 960); }
+int libOS::windowHeight() const {
+  constexpr int kLowest = 480;
+  constexpr int kUsual = 960;
+  constexpr int kHighest = 4096;
+  return std::clamp(settings_.getInt("windowHeight", kUsual), kLowest, kHighest);
+}
 
 void libOS::showInputbox(bool multiline, std::string_view text) {
   inputBox_ = InputBox{multiline, std::string(text)};
