@@ -7,6 +7,7 @@
 #include "host/HostEntries.h"
 #include "host/Log.h"
 #include "host/frame/MainFrame.h"
+#include "host/net/ServerDateManager.h"
 #include "mainscene/ExpBar.h"
 #include "player/LogOut.h"
 #include "runtime/Game.h"
@@ -17,7 +18,9 @@ namespace {
 
 void GamePrecedure_preEnterMainMenu(Game& game) {
   GameUtil::createFont(game);
-  MainFrame_RefreshExpBar(game);
+  // Without a hero, the player's store still holds what the last one has left.
+  game.host().mainFrame().setExpBar(0);
+  if (game.host().serverData().getUserRoleInfoForScript()) MainFrame_RefreshExpBar(game);
   highlightFrameTab(game, MainFrame::kBasePage);
   logInfo("GamePrecedure_preEnterMainMenu");
 }
