@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "host/net/ServerDateManager.h"
 #include "runtime/Page.h"
 #include "support/ClientTest.h"
 
@@ -51,6 +52,13 @@ TEST_F(ScriptTest, TheBackKeyClosesAPopupAndThenAsksToLogOut) {
   EXPECT_THAT(pages(), Not(Contains("AnnouncePage")));
   play("back");
   EXPECT_EQ(topPage(), "DecisionPage");
+}
+
+TEST_F(ScriptTest, ALogInWithoutTheServerDoesNotKeepTheNextOneFromIt) {
+  EXPECT_EQ(run("server off\nrelogin other"), 0);
+  EXPECT_FALSE(host().serverData().getUserRoleInfoForScript());
+  EXPECT_EQ(run("server on\nrelogin same"), 0);
+  EXPECT_TRUE(host().serverData().getUserRoleInfoForScript());
 }
 
 using StartUpTest = ClientTest;

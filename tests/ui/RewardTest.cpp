@@ -104,6 +104,11 @@ TEST_F(RewardTest, ATouchClosesTheTipAndCallsOnlyThatTipsFunction) {
   GameUtil::showTip(page, "mFrame1", kDiamonds);
   touch({320, 20});
   EXPECT_EQ(calls, 1);
+
+  GameUtil::showTip(page, "mFrame1", kCoins, {}, [&] { ++calls; });
+  play("tap onBattlePageBtn");
+  EXPECT_EQ(tip(), nullptr);
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(RewardTest, TipTextsByKind) {

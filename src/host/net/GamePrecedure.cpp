@@ -43,6 +43,7 @@ double GamePrecedure::getFrameTime() const { return clock_.frameTime(); }
 int GamePrecedure::getServerID() const { return settings_.getInt("serverId", 1); }
 
 void GamePrecedure::enterLoading() {
+  offline_ = false;
   showLoading();
   moveTo(Stage::LoggingIn);
   sendLogin();

@@ -16,6 +16,7 @@
 #include "host/scene/Layout.h"
 #include "host/scene/MenuItemImage.h"
 #include "host/scene/Scene.h"
+#include "host/scene/TouchLayer.h"
 #include "host/script/LayoutInstances.h"
 #include "host/services/Clock.h"
 #include "host/services/VaribleManager.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / ScriptDriver::kFramesPerSecond;
+constexpr float kShortestFrameSeconds = 0.001f;
 constexpr int kMostLoginFrames = 60 * ScriptDriver::kFramesPerSecond;
 constexpr int kDragSteps = 12;
 
@@ -61,6 +63,17 @@ MenuItemImage* pressableButton(Layout& layout, std::string_view event) {
   return found;
 }
 
+/// A layer over the whole frame, such as a tip's, hears a finger before the button beneath it does.
+void touchOverlays(const MainFrame& frame, Point point) {
+  const auto children = frame.layout().children();  // a copy: a layer's handler may add to them
+  for (const auto& child : children) {
+    auto* layer = dynamic_cast<TouchLayer*>(child.get());
+    if (!layer || !layer->isVisible() || !layer->isTouchEnabled()) continue;
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+      layer->handleTouch({phase, point, point, point});
+  }
+}
+
 std::vector<LayoutInstance> topPageInstances(const MainFrame& frame) {
   const auto pages = frame.pages();
   return pages.empty() ? std::vector<LayoutInstance>() : layoutInstances(pages.back()->root());
@@ -77,9 +90,10 @@ ScriptDriver::ScriptDriver(Host& host, std::vector<std::string> pageNames)
 }
 
 void ScriptDriver::frame() {
-  // A real server answers in real time.
-  if (!host_.sampleServer() && (isLoggingIn() || host_.packets().isWaiting())) {
-    std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+  if (!host_.sampleServer()) {
+    // A real server answers in real time, and needs a moment even for what nothing waits for.
+    const bool awaited = isLoggingIn() || host_.packets().isWaiting();
+    std::this_thread::sleep_for(std::chrono::duration<float>(awaited ? kFrameSeconds : kShortestFrameSeconds));
   }
   host_.step(kFrameSeconds);
 }
@@ -125,7 +139,9 @@ MenuItemImage& ScriptDriver::findButton(std::string_view event, std::string_view
 
 void ScriptDriver::tap(std::string_view event, std::string_view layoutName, int nth) {
   if (host_.scene().isTouchBlocked()) throw ScriptError("touches are blocked");
-  findButton(event, layoutName, nth).activate();
+  MenuItemImage& button = findButton(event, layoutName, nth);
+  touchOverlays(host_.mainFrame(), button.worldBounds().center());
+  button.activate();
   frame();
 }
 
@@ -218,11 +234,12 @@ void ScriptDriver::relogin(bool samePlayer) {
     const bool isOther = host_.settings().getSetting("account") == SampleServer::kOtherAccount;
     host_.settings().set("account", isOther ? SampleServer::kHeroAccount : SampleServer::kOtherAccount);
   }
-  procedure.reEnterLoading();
+  procedure.enterLoading();
   finishLogin();
 }
 
 void ScriptDriver::shot(const std::string& pngFile) {
+  if (pngFile.empty()) throw ScriptError("the file's name is missing");
   frame();
   saveScreenshot(host_, pngFile);
 }
