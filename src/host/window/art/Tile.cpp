@@ -15,6 +15,11 @@ namespace {
 constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
     {"UI/button.png", "theme/button"},
     {"Item/2.png", "Item/diamond"},
+    {"UI/Activities/u_icoqyRechargeConsumption.png", "UI/Activities/bag"},
+    {"UI/Activities/u_icoqyRechargeReturnDiamond.png", "UI/Activities/refresh"},
+    {"UI/Activities/u_icoqyRechargeRebate.png", "UI/Activities/fire"},
+    {"UI/Activities/u_icoqySinglePenRecharge.png", "UI/Activities/gift"},
+    {"UI/Activities/u_icoqyNoviceActivities.png", "UI/Activities/star"},
     {"Item/5.png", "Item/card"},
     {"Item/42.png", "theme/lock"},
     {"u_CmnGold.png", "theme/diamond"},
