@@ -4,11 +4,12 @@
 #include "activity/ActivityRecords.h"
 #include "dialogs/HelpPage.h"
 #include "host/scene/ScrollView.h"
+#include "player/UserInfo.h"
+#include "protobuf/Const_pb.h"
+#include "protobuf/Player.pb.h"
 #include "ui/Countdown.h"
 
 namespace {
-
-constexpr std::string_view kListPage = "ActivityPage";
 
 struct RemainTimes {
   std::map<std::string, int64_t> byTimerName;
@@ -17,6 +18,13 @@ struct RemainTimes {
 std::map<std::string, int64_t>& remainTimes(Game& game) { return activityRecord<RemainTimes>(game).byTimerName; }
 
 }  // namespace
+
+ActivityCountdown ActivityCountdown::orClosed() const {
+  ActivityCountdown closing = *this;
+  closing.endKey = "@ActivityRebateClose";
+  closing.endedAtFirst = EndedAtFirst::unlessSeenRunning;
+  return closing;
+}
 
 ActivityBasePage::ActivityBasePage(Game& game, std::string name, ActivityPageOptions options)
     : BasePage(game, std::move(name), {.layoutFile = options.layoutFile}),
@@ -28,14 +36,31 @@ ActivityBasePage::ActivityBasePage(Game& game, std::string name, ActivityPageOpt
 }
 
 void ActivityBasePage::onBack() {
-  if (options_.back == ActivityBack::toList) return PageManager::changePage(game(), kListPage);
-  if (options_.back == ActivityBack::refreshListAndPop) PageManager::refreshPage(game(), kListPage);
+  if (options_.back == ActivityBack::toList) return PageManager::changePage(game(), kActivityListPage);
+  if (options_.back == ActivityBack::refreshListAndPop) PageManager::refreshPage(game(), kActivityListPage);
   close();
 }
 
 void ActivityBasePage::onHelp() { PageManager::showHelp(game(), options_.helpKey); }
 
 void ActivityBasePage::onRecharge() { PageManager::pushPage(game(), "RechargePage"); }
+
+void ActivityBasePage::dismiss() {
+  if (PageManager::getCurShowPageName(game()) == name()) return PageManager::changePage(game(), kActivityListPage);
+  close();
+}
+
+void ActivityBasePage::hearRecharges() {
+  on(ZQ_pb::DATA_NOTIFY_S, [this](const Player_pb::ZQDataNotify& notice) {
+    if (notice.type() == Const_pb::NOTIFY_RECHARGE) getPageInfo();
+  });
+}
+
+const UserInfo& ActivityBasePage::player() const {
+  auto& user = game().use<UserInfo>();
+  user.syncPlayerInfo();
+  return user;
+}
 
 void ActivityBasePage::decreaseReward() { game().use<ActivityInfo>().decreaseReward(options_.id); }
 
@@ -51,11 +76,27 @@ void ActivityBasePage::onLoad() {
   BasePage::onLoad();
   if (!options_.countdown) return;
   clearPage();
-  if (remainTime().value_or(0) <= 0) {
-    if (countdown_.endedUntilTold) setText(countdown_.timerLabel, text(countdown_.endKey));
-  } else if (countdown_.outlivesPage) {
+  if (startsEnded()) {
+    showEnded();
+  } else if (countdown_.outlivesPage && remainTime() > 0) {
     showTimer();
   }
+}
+
+bool ActivityBasePage::startsEnded() const {
+  const std::optional<int64_t> left = remainTime();
+  const bool isOver = left && (*left == 0 || (*left < 0 && !countdown_.negativeIsUnknown));
+  switch (countdown_.endedAtFirst) {
+    case EndedAtFirst::never:
+      return false;
+    case EndedAtFirst::ifSeenOver:
+      return isOver;
+    case EndedAtFirst::unlessSeenRunning:
+      return isOver || !left;
+    case EndedAtFirst::always:
+      break;
+  }
+  return true;
 }
 
 void ActivityBasePage::setRemainTime(int64_t seconds) {
@@ -72,8 +113,7 @@ void ActivityBasePage::setRemainTime(int64_t seconds) {
   } else if (!countdown_.endKey.empty()) {
     stopTimer(timerName);
     clearPage();
-    // Less than nothing is the server's way of not knowing.
-    if (seconds == 0 || countdown_.endedUntilTold) setText(countdown_.timerLabel, text(countdown_.endKey));
+    if (seconds == 0 || !countdown_.negativeIsUnknown) showEnded();
   }
 }
 
@@ -87,6 +127,8 @@ void ActivityBasePage::clearPage() {
   countdown(*this, countdown_.timerLabel).stop();
   setText(countdown_.timerLabel, "");
 }
+
+void ActivityBasePage::showEnded() { setText(countdown_.timerLabel, text(countdown_.endKey)); }
 
 void ActivityBasePage::showTimer() {
   const auto keep = [this](int64_t secondsLeft) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr std::string_view kListPage = "ActivityPage";
 constexpr double kFastFightDiscount = 0.5;
 
 /// These two are only counted once their own page has asked, so they mark their cell and nothing more.
@@ -69,7 +68,7 @@ void ActivityInfo::setOpenList(std::span<const Listed> list) {
   rewardCount_.clear();
   arrangeCells();
   if (newCount() > 0) showNotice(true);
-  PageManager::refreshPage(game_, kListPage);
+  PageManager::refreshPage(game_, kActivityListPage);
 }
 
 ActivityInfo::Activity ActivityInfo::track(const Listed& listed) const {
@@ -86,7 +85,7 @@ void ActivityInfo::leaveEndedPages(const Activities& stillOpen) {
   for (const auto& [id, activity] : activities_) {
     if (stillOpen.contains(id) || ActivityConfig::find(id)->page != shown) continue;
     MessageBoxPage::Msg_Box_Lan(game_, "@CurrentActivityIsClosed");
-    PageManager::changePage(game_, kListPage);
+    PageManager::changePage(game_, kActivityListPage);
   }
 }
 
@@ -108,7 +107,7 @@ void ActivityInfo::saveVersion(int activityId) {
   game_.host().storage().setIntegerForKey(versionKey(activityId), activity.newVersion);
   activity.version = activity.newVersion;
   markSeen(activityId);
-  PageManager::refreshPage(game_, kListPage);
+  PageManager::refreshPage(game_, kActivityListPage);
 }
 
 void ActivityInfo::markSeen(int activityId) {

@@ -6,9 +6,12 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Game;
+
+inline constexpr std::string_view kActivityListPage = "ActivityPage";
 
 class ActivityInfo {
  public:

@@ -31,16 +31,15 @@ class ActivityPage final : public Page {
  public:
   explicit ActivityPage(Game& game) : Page(game, "ActivityPage", {.layoutFile = "ActivitiesPage"}) {
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_ACTIVE); });
-    onRefresh([this] { showCells({.keepOffset = true}); });
+    onRefresh(&ActivityPage::showCells);
   }
 
  private:
-  void onEnter() override { showCells({}); }
+  void onEnter() override { showCells(); }
 
-  void showCells(ListOptions options) {
+  void showCells() {
     list("mContent")
-        .show("ActivitiesContent", game().use<ActivityInfo>().ids(), std::bind_front(&ActivityPage::drawCell, this),
-              options);
+        .show("ActivitiesContent", game().use<ActivityInfo>().ids(), std::bind_front(&ActivityPage::drawCell, this));
   }
 
   /// The store lists only what the catalogue has.

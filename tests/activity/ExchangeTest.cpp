@@ -91,7 +91,7 @@ TEST_F(ExchangeTest, TheSaleStaysWhereThePlayerBoughtAndSurvivesAnUnknownOffer) 
   for (int copy = 0; copy < 9; ++copy) sale += " timeLimitItems { id: 2 }";
   openAndEnter(26);
   push(TIME_LIMIT_PURCHASE_INFO_S, sale);
-  EXPECT_EQ(textOf("mActivityDaysNum"), "@TimeLimitOver");
+  EXPECT_EQ(textOf("mActivityDaysNum"), "00:00:00");
   EXPECT_EQ(node("mActCanBuyLabel", kRow, 1).text, "@BuyStr1(2, 5)");
   EXPECT_FALSE(node("mAllSurplus", kRow, 1).visible);
 

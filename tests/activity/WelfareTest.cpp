@@ -80,6 +80,9 @@ TEST_F(WelfareTest, EachCountdownKeepsItsOwnRules) {
       {27, ACC_LOGIN_INFO_S, "leftTime", "mActivityDaysNum", "", "2@Second", "@ActivityEnd"},
       {22, RECHARGE_REBATE_INFO_S, "surplusTime", "mCD", "@ActivityRebateClose", "3@Second", "@ActivityRebateClose"},
       {30, ROULETTE_INFO_S, "leftTime", "mCD", "@ActivityRebateClose", "2@Second", "@ActivityRebateClose"},
+      {26, TIME_LIMIT_PURCHASE_INFO_S, "leftTime", "mActivityDaysNum", "00:00:00", "2@Second", "00:00:00"},
+      {25, EXPEDITION_ARMORY_INFO_S, "leftTime", "mCD", "", "2@Second", "@ActivityEnd"},
+      {36, TREASURE_RAIDER_INFO_S, "leftTime", "mActivityDaysNum", "@ActivityEnd", "2@Second", nullptr},
       {38, FORTUNE_INFO_S, "leftTime", "mActivityDaysNum", "", "2@Second", nullptr},
       {41, GOLD_CLUB_INFO_S, "leftTimes", "mActivityDaysNum", "", "3@Second", nullptr},
   };

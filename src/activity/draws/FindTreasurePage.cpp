@@ -44,14 +44,12 @@ PrizeTab readTab(Game& game, int tab) {
 class FindTreasurePage final : public ActivityBasePage {
  public:
   explicit FindTreasurePage(Game& game)
-      : ActivityBasePage(
-            game, "FindTreasurePage",
-            {.id = Const_pb::FIND_TREASURE,
-             .layoutFile = "Act_SilverMoonPubPopUp",
-             .back = ActivityBack::pop,
-             .helpKey = GameConfig::HelpKey::HELP_FINDTREASURE,
-             .countdown = ActivityCountdown{
-                 .timerName = "Activity_FindTreasure", .endKey = "@ActivityRebateClose", .endedUntilTold = true}}) {
+      : ActivityBasePage(game, "FindTreasurePage",
+                         {.id = Const_pb::FIND_TREASURE,
+                          .layoutFile = "Act_SilverMoonPubPopUp",
+                          .back = ActivityBack::pop,
+                          .helpKey = GameConfig::HelpKey::HELP_FINDTREASURE,
+                          .countdown = ActivityCountdown{.timerName = "Activity_FindTreasure"}.orClosed()}) {
     onNumbered("onTab", [this](int tab) {
       nowTab_ = std::clamp(tab, 1, kTabs);
       refreshPage();
@@ -111,12 +109,10 @@ class FindTreasurePage final : public ActivityBasePage {
 
   void refreshPage() override {
     drawTab();
-    auto& user = game().use<UserInfo>();
-    user.syncPlayerInfo();
     const bool takesCoins = nowTab_ == kCoinTab;
     setText({{"mCostLabel", text(takesCoins ? "@CostCoin" : "@CostGold")},
              {"mNowHaveLabel", text(takesCoins ? "@NowHaveCoin" : "@NowHaveGold")},
-             {"mNowHave", takesCoins ? user.coin() : user.gold()},
+             {"mNowHave", takesCoins ? player().coin() : player().gold()},
              {"mCost", readTab(game(), nowTab_).cost},
              {"mLeftTimes", searchesLeft()}});
   }

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "activity/ActivityBasePage.h"
+#include "activity/ActivityInfo.h"
 #include "activity/draws/DrawPages.h"
 #include "config/ActivityTables.h"
 #include "config/GameConfig.h"
@@ -23,12 +24,11 @@ class LuckyBoxPage final : public ActivityBasePage {
                          {.id = Const_pb::LUCK_BOX,
                           .layoutFile = "Act_LuckyTreasurePage",
                           .helpKey = GameConfig::HelpKey::HELP_LUCKYBOX,
-                          .countdown = ActivityCountdown{
-                              .timerLabel = "mCD", .endKey = "@ActivityRebateClose", .endedUntilTold = true}}) {
+                          .countdown = ActivityCountdown{.timerLabel = "mCD"}.orClosed()}) {
     onNumbered("onGiftReceive", &LuckyBoxPage::claim);
     on("onClose", [this, &game] {
-      PageManager::refreshPage(game, "ActivityPage");
-      close();
+      PageManager::refreshPage(game, kActivityListPage);
+      dismiss();
     });
     on(ZQ_pb::LUCKBOX_INFO_S, &LuckyBoxPage::takeInfo);
     on(ZQ_pb::LUCKBOX_EXCHANGE_S, [this](const Activity_pb::ZQLuckBoxExchangeRet& reply) {

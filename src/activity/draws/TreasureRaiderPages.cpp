@@ -45,8 +45,11 @@ class TreasureRaiderPage final : public ActivityBasePage {
                           .layoutFile = "Act_TreasureRaidersPopUp",
                           .back = ActivityBack::refreshListAndPop,
                           .helpKey = GameConfig::HelpKey::HELP_TREASURERAIDER,
-                          .countdown = ActivityCountdown{
-                              .timerName = "Activity_TreasureRaider", .endKey = "@ActivityEnd", .closesPage = true}}) {
+                          .countdown = ActivityCountdown{.timerName = "Activity_TreasureRaider",
+                                                         .endKey = "@ActivityEnd",
+                                                         .endedAtFirst = EndedAtFirst::unlessSeenRunning,
+                                                         .negativeIsUnknown = true,
+                                                         .closesPage = true}}) {
     on("onSearchOnce", [this] { strike(1); });
     on("onSearchTen", [this] { strike(kBatch); });
     on("onRewardPreview", [this] { preview(RaiderPreview::reward); });
@@ -60,10 +63,7 @@ class TreasureRaiderPage final : public ActivityBasePage {
   }
 
  private:
-  void onEnter() override {
-    if (remainTime().value_or(0) == 0) setText("mActivityDaysNum", text("@ActivityEnd"));
-    send(ZQ_pb::TREASURE_RAIDER_INFO_C);
-  }
+  void getPageInfo() override { send(ZQ_pb::TREASURE_RAIDER_INFO_C); }
 
   void onExit() override {
     abandonSearch();
@@ -101,13 +101,13 @@ class TreasureRaiderPage final : public ActivityBasePage {
              {"mTenConsumption", text("@TreasureRaiderUseGoldNums", record_.tenCostGold)},
              {"mFreeNum", text("@RouletteLeftTimes", record_.freeTreasureTimes)},
              {"mSearchTimes", text("@RouletteLeftTimes", record_.leftTreasureTimes)},
-             {"mDiamondNum", diamonds()}});
+             {"mDiamondNum", player().gold()}});
     if (record_.freeTreasureTimes <= 0) decreaseReward();
   }
 
   void strike(int searches) {
     if (record_.leftTreasureTimes < searches) return notify("@TreasureRaiderNoLeftTimes");
-    if (diamonds() < record_.priceOf(searches)) return notify("@TreasureRaiderNotEnough");
+    if (player().gold() < record_.priceOf(searches)) return notify("@TreasureRaiderNotEnough");
     nSearchTimes_ = searches;
     ++strikes_;
     runAnimation("HitChest");
@@ -139,12 +139,6 @@ class TreasureRaiderPage final : public ActivityBasePage {
   void preview(RaiderPreview kind) {
     record_.boxOrReward = kind;
     PageManager::pushPage(game(), "TreasureRaiderRewardPage");
-  }
-
-  int diamonds() const {
-    auto& user = game().use<UserInfo>();
-    user.syncPlayerInfo();
-    return user.gold();
   }
 
   TreasureRaiderDataHelper& record_ = activityRecord<TreasureRaiderDataHelper>(game());

@@ -33,6 +33,7 @@ class ExchangeBetaWord final : public ActivityBasePage {
   explicit ExchangeBetaWord(Game& game)
       : ActivityBasePage(game, "ExchangeBetaWord",
                          {.id = Const_pb::BETA_TEST_WORDS, .layoutFile = "Act_NewWelfarePage"}) {
+    on("onClose", &ExchangeBetaWord::dismiss);
     on("onViewBackpack", [&game] { PackagePage_showItems(game); });
     on("onCDKExchange", [&game] { PageManager::pushPage(game, "CDKeyPage"); });
     on(ZQ_pb::ITEM_INFO_SYNC_S, &ExchangeBetaWord::refreshPage);

@@ -88,8 +88,12 @@ class GemCompoundPage final : public ActivityBasePage {
     const bool hasGem = gemCfg_ != nullptr;
     setVisible({{"mChoiceName", hasGem}, {"mCostNum", hasGem}, {"mPreviewName", hasGem}});
     const Materials materials = hasGem ? materialsOf(game(), *gemCfg_) : Materials();
-    drawNamedGem("mChoice", hasGem ? gemCfg_->oriGem : 0, GameConfig::Image::ChoicePic);
-    drawNamedGem("mPreview", hasGem ? gemCfg_->goalGem : 0, GameConfig::Image::UpgradePreviewPic);
+    const int gem = hasGem ? gemCfg_->oriGem : 0;
+    const int result = hasGem ? gemCfg_->goalGem : 0;
+    drawGem("mChoicePic", "mChoiceFrame", gem, GameConfig::Image::ChoicePic);
+    drawGem("mPreviewPic", "mPreviewFrame", result, GameConfig::Image::UpgradePreviewPic);
+    setText({{"mChoiceName", ItemManager::getNameById(game(), gem)},
+             {"mPreviewName", ItemManager::getNameById(game(), result)}});
     for (int colour = 1; const Material& material : materials) {
       drawGem(numbered("mMaterialPic", colour), numbered("mMaterialFrame", colour), material.gemId);
       setText(numbered("mMaterial", colour++), hasGem ? Text(material.count) : Text(""));
@@ -108,11 +112,6 @@ class GemCompoundPage final : public ActivityBasePage {
   /// The language files have these two keys the wrong way round.
   std::string priceText(const Reward& price) const {
     return text(price.itemId == Const_pb::COIN ? "@GemCompoundGoldCost" : "@GemCompoundCoinCost", price.count);
-  }
-
-  void drawNamedGem(const std::string& stem, int gemId, const char* placeholder) {
-    drawGem(stem + "Pic", stem + "Frame", gemId, placeholder);
-    setText(stem + "Name", ItemManager::getNameById(game(), gemId));
   }
 
   void drawGem(std::string_view pic, std::string_view frame, int gemId,

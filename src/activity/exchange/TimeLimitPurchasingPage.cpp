@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kOverKey = "@TimeLimitOver";
 constexpr int64_t kUnlimitedStock = -1;
 constexpr int kDailyLimit = 1;
 constexpr int kTotalLimit = 2;
@@ -25,20 +24,18 @@ struct FlashSaleRecord {
 class TimeLimitPurchasingPage final : public ActivityBasePage {
  public:
   explicit TimeLimitPurchasingPage(Game& game)
-      : ActivityBasePage(game, "TimeLimitPurchasingPage",
-                         {.id = Const_pb::TIME_LIMIT_PURCHASE,
-                          .layoutFile = "Act_TimeLimitPurchasePage",
-                          .helpKey = GameConfig::HelpKey::HELP_TIMELIMITPURCHASE,
-                          .countdown = ActivityCountdown{
-                              .timerName = "Activity_TimeLimit_26", .endKey = kOverKey, .endedUntilTold = true}}) {
+      : ActivityBasePage(
+            game, "TimeLimitPurchasingPage",
+            {.id = Const_pb::TIME_LIMIT_PURCHASE,
+             .layoutFile = "Act_TimeLimitPurchasePage",
+             .helpKey = GameConfig::HelpKey::HELP_TIMELIMITPURCHASE,
+             .countdown = ActivityCountdown{
+                 .timerName = "Activity_TimeLimit_26", .endKey = "00:00:00", .endedAtFirst = EndedAtFirst::always}}) {
     on(ZQ_pb::TIME_LIMIT_PURCHASE_INFO_S, &TimeLimitPurchasingPage::showOffers);
   }
 
  private:
-  void onEnter() override {
-    setText("mActivityDaysNum", text(kOverKey));
-    send(ZQ_pb::TIME_LIMIT_PURCHASE_INFO_C);
-  }
+  void getPageInfo() override { send(ZQ_pb::TIME_LIMIT_PURCHASE_INFO_C); }
 
   void showOffers(const Activity_pb::TimeLimitPurchase& sale) {
     setRemainTime(sale.lefttime());

@@ -214,4 +214,6 @@ class ExchangeActivity final : public ActivityBasePage {
 
 }  // namespace
 
+void ExchangeActivity_reset(Game& game) { activityRecord<WordExchangeRecord>(game) = {}; }
+
 void addWordExchangePage(PageCatalogue& pages) { pages.add<ExchangeActivity>(kPageName); }

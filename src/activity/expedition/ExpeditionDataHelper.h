@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "activity/ActivityConfig.h"
+
 namespace Activity_pb {
 class ZQExpeditionArmoryInfoRet;
 class ZQExpeditionArmoryRankingRet;
@@ -38,6 +40,19 @@ class ExpeditionDataHelper {
   const std::vector<Donor>& getRankInfo() const { return rankInfo_; }
   int64_t getSelfRank() const { return selfRank_; }
   int64_t getSelfContribution() const { return selfTotalExp_; }
+
+  // The configuration. Stages and places count from 1, and one that it lacks throws.
+
+  static constexpr int getMaxStageId() { return ActivityConfig::Expedition::stageInfo.size(); }
+  static const auto& getStageRewardInfoByStageId(int stageId) {
+    return ActivityConfig::Expedition::stageInfo.at(stageId - 1);
+  }
+  static const auto& getRankRewardInfo() { return ActivityConfig::Expedition::rankReward; }
+  static const auto& getRankRewardInfobyIndex(int place) { return getRankRewardInfo().at(place - 1); }
+  static constexpr int getDonationItemSize() { return ActivityConfig::Expedition::donationItem.size(); }
+  static const auto& getDonationItemInfoByIndex(int place) {
+    return ActivityConfig::Expedition::donationItem.at(place - 1);
+  }
 
  private:
   int64_t curStageId_ = 1;

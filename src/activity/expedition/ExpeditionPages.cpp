@@ -43,11 +43,13 @@ void drawReward(View& view, int rewardId, std::string mainNode, std::string picN
 class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
  public:
   explicit ExpeditionMaterialCollectionPage(Game& game)
-      : ActivityBasePage(game, "ExpeditionMaterialCollectionPage",
-                         {.id = Const_pb::EXPEDITION_ARMORY,
-                          .layoutFile = "Act_ExpeditionMaterialsCollectionPage",
-                          .helpKey = GameConfig::HelpKey::HELP_EXPEDITION,
-                          .countdown = ActivityCountdown{.timerLabel = "mCD", .endKey = "@ActivityEnd"}}) {
+      : ActivityBasePage(
+            game, "ExpeditionMaterialCollectionPage",
+            {.id = Const_pb::EXPEDITION_ARMORY,
+             .layoutFile = "Act_ExpeditionMaterialsCollectionPage",
+             .helpKey = GameConfig::HelpKey::HELP_EXPEDITION,
+             .countdown = ActivityCountdown{
+                 .timerLabel = "mCD", .endKey = "@ActivityEnd", .endedAtFirst = EndedAtFirst::ifSeenOver}}) {
     on("onRanking", [&game] { PageManager::pushPage(game, "ExpeditionRankPage"); });
     on("onContributionMaterials", [&game] { PageManager::pushPage(game, "ExpeditionContributePage"); });
     on("onLeftActivityBtn", [this] { browse(-1); });
@@ -56,7 +58,7 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
   }
 
  private:
-  static constexpr int kStages = Expedition::stageInfo.size();
+  static constexpr int kStages = ExpeditionDataHelper::getMaxStageId();
   /// The layout's dots. The last one's number is also that of the final stage's pictures.
   static constexpr int kMaxStages = 7;
   static constexpr float kSwipeDistance = 100;
@@ -64,13 +66,12 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
 
   void onEnter() override {
     onSwipe(*this, "mContent", kSwipeDistance, [this](int step) { browse(step); });
-    if (remainTime() == 0) setText("mCD", text("@ActivityEnd"));
     requestStages(game());
   }
 
   void takeInfo(const Activity_pb::ZQExpeditionArmoryInfoRet& info) {
     store_.onReceiveExpeditionInfo(info);
-    setRemainTime(std::max<int64_t>(info.lefttime(), 0));
+    setRemainTime(info.lefttime());
     CurrentStageId = static_cast<int>(std::clamp<int64_t>(store_.getCurrentStageId(), 1, kStages));
     refreshPage();
   }
@@ -90,7 +91,7 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
       setVisible({{numbered("mPointNode", dot), dot <= kStages}, {numbered("mPoint", dot, 2), dot == CurrentStageId}});
     }
 
-    const Expedition::Stage& stage = Expedition::stageInfo[CurrentStageId - 1];
+    const Expedition::Stage& stage = ExpeditionDataHelper::getStageRewardInfoByStageId(CurrentStageId);
     drawReward(*this, stage.rewardId, "mGemNode", "mGemPic");
     setRichText("mContributionRewardPrompt", common::fillHtmlStr(game(), kStagePromptTemplate, stage.threshold));
     setImage("mExpeditionPic", stage.picture);
@@ -131,40 +132,42 @@ class ExpeditionContributePage final : public Page {
   explicit ExpeditionContributePage(Game& game)
       : Page(game, "ExpeditionContributePage", {.layoutFile = "Act_ExpeditionMaterialsDonationPopUp"}) {
     on("onClose", &ExpeditionContributePage::close);
-    on(ZQ_pb::PLAYER_CONSUME_S, [this] { list("mContent").rebind(); });
+    on(ZQ_pb::PLAYER_CONSUME_S, &ExpeditionContributePage::showSupplies);
   }
 
  private:
-  void onEnter() override {
+  void onEnter() override { showSupplies(); }
+
+  void showSupplies() {
     list("mContent")
-        .showRows("Act_ExpeditionMaterialsDonationContent", Expedition::donationItem.size(),
+        .showRows("Act_ExpeditionMaterialsDonationContent", ExpeditionDataHelper::getDonationItemSize(),
                   [this](Row& row) { drawSupply(row); });
   }
 
   void drawSupply(Row& row) {
-    const size_t index = row.index();
-    const Expedition::Supply& supply = Expedition::donationItem[index];
+    const int place = static_cast<int>(row.index()) + 1;
+    const Expedition::Supply& supply = ExpeditionDataHelper::getDonationItemInfoByIndex(place);
     const Reward item{supply.itemType, supply.item, 1};
     NodeHelper::fillResource(row, item, {.picNode = "mTextPic", .frameNode = "mFeet"});
     row.setRichText("mGetReward", common::fillHtmlStr(game(), kDonationTemplate, supply.reward));
-    row.setText("mItemCount", held(index));
+    row.setText("mItemCount", held(place));
     row.on("onFeet", [&row, item] { GameUtil::showTip(row, "mFeet", item, kPrizeTip); });
-    row.on("onDonation", [this, index] { donate(index, 1); });
-    row.on("onDonationTen", [this, index] { donate(index, 10); });
+    row.on("onDonation", [this, place] { donate(place, 1); });
+    row.on("onDonationTen", [this, place] { donate(place, 10); });
   }
 
   /// A donation has no reply of its own: the stage page beneath hears the progress that is asked for after it.
-  void donate(size_t index, int count) {
-    if (held(index) < count) return notify("@ExpeditionContributeNotEnough");
+  void donate(int place, int count) {
+    if (held(place) < count) return notify("@ExpeditionContributeNotEnough");
     Activity_pb::ZQExpeditionArmoryItemUse request;
-    request.set_id(static_cast<int64_t>(index) + 1);
+    request.set_id(place);
     request.set_count(count);
     send(ZQ_pb::EXPEDITION_ARMORY_USE_ITEM_C, request, Wait::no);
     requestStages(game());
   }
 
-  int held(size_t index) const {
-    return game().use<UserItemManager>().getCountByItemId(Expedition::donationItem[index].item);
+  int held(int place) const {
+    return game().use<UserItemManager>().getCountByItemId(ExpeditionDataHelper::getDonationItemInfoByIndex(place).item);
   }
 };
 
@@ -189,7 +192,7 @@ class ExpeditionRankPage final : public Page {
     TabEnum tab = TabEnum::RankingTab;
   };
 
-  static constexpr size_t kMedals = 3;
+  static constexpr int kMedals = 3;
 
   void onEnter() override { send(ZQ_pb::EXPEDITION_ARMORY_RANKING_C, {}); }
 
@@ -205,7 +208,8 @@ class ExpeditionRankPage final : public Page {
                 std::bind_front(&ExpeditionRankPage::drawDonor, this));
     } else {
       list("mContent")
-          .showRows("Act_ExpeditionMaterialsCollectionRankRewardC", Expedition::rankReward.size(), drawTier);
+          .showRows("Act_ExpeditionMaterialsCollectionRankRewardC", ExpeditionDataHelper::getRankRewardInfo().size(),
+                    drawTier);
     }
   }
 
@@ -217,12 +221,13 @@ class ExpeditionRankPage final : public Page {
   }
 
   static void drawTier(Row& row) {
-    const Expedition::RankTier& tier = Expedition::rankReward[row.index()];
+    const int place = static_cast<int>(row.index()) + 1;
+    const Expedition::RankTier& tier = ExpeditionDataHelper::getRankRewardInfobyIndex(place);
     const bool isRange = tier.rankT != tier.rankB;
     row.setVisible("mReceiveRanking", isRange);
     row.setText("mReceiveRanking", fmt::format("{}-{}", tier.rankT, tier.rankB));
-    for (size_t medal = 0; medal < kMedals; ++medal) {
-      row.setVisible(numbered("mReceiveRanking", static_cast<int64_t>(medal) + 1, 2), !isRange && medal == row.index());
+    for (int medal = 1; medal <= kMedals; ++medal) {
+      row.setVisible(numbered("mReceiveRanking", medal, 2), !isRange && medal == place);
     }
     drawReward(row, tier.rewardId, "mRewardNode", "mRewardPic");
     // The protocol has no way to claim a rank's reward.

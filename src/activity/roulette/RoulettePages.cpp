@@ -47,8 +47,7 @@ class RoulettePage final : public ActivityBasePage {
                           .layoutFile = "Act_InsaneTurnTable",
                           .back = ActivityBack::pop,
                           .helpKey = GameConfig::HelpKey::HELP_ROULETTE,
-                          .countdown = ActivityCountdown{
-                              .timerLabel = "mCD", .endKey = "@ActivityRebateClose", .endedUntilTold = true}}) {
+                          .countdown = ActivityCountdown{.timerLabel = "mCD"}.orClosed()}) {
     for (const RouletteRow& row : ConfigManager::getRouletteCfg(game)) {
       slots_.push_back(row.items.empty() ? Reward() : row.items.front());
     }
@@ -150,16 +149,20 @@ class RouletteScoreMallPage final : public Page {
 
  private:
   void onEnter() override {
-    list("mContent")
-        .show("Act_InsaneTurnTableContent", ConfigManager::getRouletteShopCfg(game()).rows(),
-              std::bind_front(&RouletteScoreMallPage::drawOffer, this));
+    showOffers();
     send(ZQ_pb::ROULETTE_INFO_C);
   }
 
   void showCredits(int64_t credits) {
     record_.curCredits = credits;
     setText("mIntegralNum", credits);
-    list("mContent").rebind();
+    showOffers();
+  }
+
+  void showOffers() {
+    list("mContent")
+        .show("Act_InsaneTurnTableContent", ConfigManager::getRouletteShopCfg(game()).rows(),
+              std::bind_front(&RouletteScoreMallPage::drawOffer, this));
   }
 
   void drawOffer(Row& row, const RouletteShopRow& offer) {

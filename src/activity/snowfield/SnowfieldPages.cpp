@@ -9,6 +9,7 @@
 #include "config/GameConfig.h"
 #include "config/ResourceTables.h"
 #include "dialogs/DecisionPage.h"
+#include "host/services/GameMaths.h"
 #include "item/UserItemManager.h"
 #include "player/UserInfo.h"
 #include "protobuf/Activity.pb.h"
@@ -22,6 +23,18 @@ namespace {
 namespace Snowfield = ActivityConfig::Snowfield;
 
 constexpr int kCells = 12;
+
+/// A time of the record whose end makes the page ask for new info.
+struct SnowTimer {
+  const char* name;
+  const char* label;
+  int64_t SnowfieldRecord::*secondsLeft;
+};
+
+constexpr SnowTimer kStaminaTimer{"SnowTreasureActivity_power_35", "mRecoveryTime",
+                                  &SnowfieldRecord::nextPhycRecoverTime};
+constexpr SnowTimer kSearchTimer{"SnowTreasureActivity_search_35", "mTimeLimit",
+                                 &SnowfieldRecord::continueSearchLeftTime};
 
 class SnowTreasurePage final : public ActivityBasePage {
  public:
@@ -53,20 +66,19 @@ class SnowTreasurePage final : public ActivityBasePage {
   template <class Reply>
   void take(const Reply& reply) {
     record_.take(reply);
-    if (reply.has_continuesearchlefttime() && reply.continuesearchlefttime() <= 0)
-      countdown(*this, "mTimeLimit").stop();
+    if (reply.has_continuesearchlefttime() && reply.continuesearchlefttime() <= 0) stop(kSearchTimer);
     refreshView();
   }
 
   /// The stamina has changed.
   void onRefreshPage(const std::string&) override {
-    countdown(*this, "mRecoveryTime").stop();
+    stop(kStaminaTimer);
     drawStamina();
   }
 
   void refreshView() {
     drawStamina();
-    if (record_.continueSearchLeftTime > 0) countDownToNewInfo("mTimeLimit", record_.continueSearchLeftTime);
+    if (record_.continueSearchLeftTime > 0) run(kSearchTimer);
     if (isSingleMode()) setText("mTimeLimit", text("@SnowTreasureDefaultTimes"));
     setText({{"mExplorationConsumptionNum", text("@ExplorationConsumptionNum", record_.nextSearchPhyc)},
              {"mExplorationNum", fmt::format("({}/{})", record_.curStage, record_.totalStage)},
@@ -76,18 +88,27 @@ class SnowTreasurePage final : public ActivityBasePage {
   }
 
   void drawStamina() {
-    UserInfo& user = game().use<UserInfo>();
-    user.syncPlayerInfo();
-    setText({{"mDiamondNUm", user.gold()}, {"mEnergyNum", fmt::format("{}/{}", record_.curPhyc, record_.maxPhyc)}});
-    countDownToNewInfo("mRecoveryTime", record_.nextPhycRecoverTime);
+    setText({{"mDiamondNUm", player().gold()}, {"mEnergyNum", fmt::format("{}/{}", record_.curPhyc, record_.maxPhyc)}});
+    run(kStaminaTimer);
+    setText(kStaminaTimer.label, GameMaths::formatSecondsToTime(record_.nextPhycRecoverTime));
   }
 
-  /// Counts a time of the record down in that label, unless it is doing so already.
-  void countDownToNewInfo(std::string_view label, int64_t& secondsLeft) {
-    Countdown& timer = countdown(*this, label);
-    if (timer.isRunning()) return;
-    timer.start(secondsLeft,
-                {.onTick = [&secondsLeft](int64_t left) { secondsLeft = left; }, .onEnd = [this] { getPageInfo(); }});
+  /// Leaves one that is running as it is.
+  void run(const SnowTimer& timer) {
+    int64_t& secondsLeft = record_.*timer.secondsLeft;
+    if (secondsLeft <= 0 || timeLeft(timer.name)) return;
+    startTimer(timer.name, secondsLeft);
+    const auto askAgain = [this, name = timer.name] {
+      stopTimer(name);
+      getPageInfo();
+    };
+    countdown(*this, timer.label)
+        .follow(timer.name, {.onTick = [&secondsLeft](int64_t left) { secondsLeft = left; }, .onEnd = askAgain});
+  }
+
+  void stop(const SnowTimer& timer) {
+    countdown(*this, timer.label).stop();
+    stopTimer(timer.name);
   }
 
   bool isSingleMode() const { return record_.mode == SnowfieldRecord::kSingle; }

@@ -6,7 +6,6 @@
 #include "dialogs/DecisionPage.h"
 #include "protobuf/Activity.pb.h"
 #include "protobuf/Const_pb.h"
-#include "protobuf/Player.pb.h"
 #include "protobuf/Recharge.pb.h"
 
 namespace {
@@ -64,6 +63,10 @@ class LargeRechargeRebateList final : public Page {
   int64_t rebateType_ = 2;
 };
 
+void LargeRechargeRebateList_setList(Game& game, std::vector<Offer> offers, int64_t rebateType) {
+  game.use<LargeRechargeRebateList>().setList(std::move(offers), rebateType);
+}
+
 class LargeRechargeRebate final : public ActivityBasePage {
  public:
   explicit LargeRechargeRebate(Game& game)
@@ -74,9 +77,7 @@ class LargeRechargeRebate final : public ActivityBasePage {
     on("onRecharge", &LargeRechargeRebate::chooseOffer);
     on(ZQ_pb::RECHARGE_DOUBLE_S, &LargeRechargeRebate::takeInfo);
     on(ZQ_pb::FETCH_SHOP_LIST_S, &LargeRechargeRebate::refreshPage);
-    on(ZQ_pb::DATA_NOTIFY_S, [this](const Player_pb::ZQDataNotify& notice) {
-      if (notice.type() == Const_pb::NOTIFY_RECHARGE) getPageInfo();
-    });
+    hearRecharges();
   }
 
  private:
@@ -107,7 +108,7 @@ class LargeRechargeRebate final : public ActivityBasePage {
   void chooseOffer() {
     if (g_RechargeItemList(game()).empty() || record_.items.empty()) return;
     if (record_.items.size() == 1) return buy(game(), record_.items[0]);
-    game().use<LargeRechargeRebateList>().setList(record_.items, record_.activityType);
+    LargeRechargeRebateList_setList(game(), record_.items, record_.activityType);
     PageManager::pushPage(game(), "LargeRechargeRebateList");
   }
 

@@ -42,7 +42,8 @@ class CumulativeLoginPage final : public ActivityBasePage {
             {.id = Const_pb::ACCUMULATIVE_LOGIN,
              .layoutFile = "Act_CumulativeLandPage",
              .helpKey = CumulativeLoginConfig::HELP,
-             .countdown = ActivityCountdown{.timerName = "Activity_CumulativeLogin", .endKey = "@ActivityEnd"}}) {
+             .countdown = ActivityCountdown{
+                 .timerName = "Activity_CumulativeLogin", .endKey = "@ActivityEnd", .negativeIsUnknown = true}}) {
     on(ZQ_pb::ACC_LOGIN_INFO_S, [this](const Activity_pb::ZQAccLoginInfoRet& info) {
       record_.CumulativeLoginDays = info.logindays();
       takeClaimed(copyOf(info.gotawardcfgid()), info.lefttime());

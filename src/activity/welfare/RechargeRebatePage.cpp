@@ -14,15 +14,12 @@ constexpr double kDiamondsOfAFullBar = 10000;
 class RechargeRebatePage final : public ActivityBasePage {
  public:
   explicit RechargeRebatePage(Game& game)
-      : ActivityBasePage(game, "RechargeRebatePage",
-                         {.id = Const_pb::RECHARGE_REBATE,
-                          .layoutFile = "Act_RechargeReturnDiamondPage",
-                          .helpKey = GameConfig::HelpKey::HELP_RECHARGEREBATE,
-                          .countdown = ActivityCountdown{.timerLabel = "mCD",
-                                                         .restarts = true,
-                                                         .endKey = "@ActivityRebateClose",
-                                                         .endedUntilTold = true,
-                                                         .outlivesPage = true}}) {
+      : ActivityBasePage(
+            game, "RechargeRebatePage",
+            {.id = Const_pb::RECHARGE_REBATE,
+             .layoutFile = "Act_RechargeReturnDiamondPage",
+             .helpKey = GameConfig::HelpKey::HELP_RECHARGEREBATE,
+             .countdown = ActivityCountdown{.timerLabel = "mCD", .restarts = true, .outlivesPage = true}.orClosed()}) {
     on("onRecharge", &RechargeRebatePage::onRecharge);
     on("onReceive", [this] { ask(ZQ_pb::RECHARGE_REBATE_AWARD_C); });
     on(ZQ_pb::RECHARGE_REBATE_INFO_S, &RechargeRebatePage::showInfo);

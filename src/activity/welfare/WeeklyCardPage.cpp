@@ -11,7 +11,6 @@
 #include "host/services/GameMaths.h"
 #include "protobuf/Activity.pb.h"
 #include "protobuf/Const_pb.h"
-#include "protobuf/Player.pb.h"
 #include "ui/NodeHelper.h"
 #include "ui/RewardSlots.h"
 
@@ -77,9 +76,7 @@ class WeeklyCardPage final : public ActivityBasePage {
     on("onReceive", [this] { send(ZQ_pb::WEEK_CARD_REWARD_C, Wait::no); });
     onNumbered("onFeet", &WeeklyCardPage::showTip);
     on(ZQ_pb::WEEK_CARD_INFO_S, &WeeklyCardPage::takeInfo);
-    on(ZQ_pb::DATA_NOTIFY_S, [this](const Player_pb::ZQDataNotify& notice) {
-      if (notice.type() == Const_pb::NOTIFY_RECHARGE) getPageInfo();
-    });
+    hearRecharges();
   }
 
  private:
