@@ -1,6 +1,6 @@
 #include "reward/GrantRecords.h"
 
-#include "host/services/CallLog.h"
+#include "host/frame/MessageManager.h"
 #include "runtime/Game.h"
 
 RewardLogic_pb::Stack* GrantRecords::getUserToolInfoByItemId(std::int64_t itemId) {
@@ -10,4 +10,4 @@ RewardLogic_pb::Stack* GrantRecords::getUserToolInfoByItemId(std::int64_t itemId
   return nullptr;
 }
 
-void sendMsgTitleStatusChange(Game& game) { game.host().calls().record("MsgTitleStatusChange"); }
+void sendMsgTitleStatusChange(Game& game) { game.host().messages().sendMessageForScript(MsgTitleStatusChange{}); }

@@ -43,5 +43,5 @@ struct GrantRecords {
   std::vector<ResInfoScript> resInfos;
 };
 
-/// Tells the host that `basicInfo` has changed. This host has no title bar for it and only records the call.
+/// Tells the host that `basicInfo` has changed.
 void sendMsgTitleStatusChange(Game& game);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -101,6 +102,8 @@ int64_t floorToInt(double number) {
   return std::isnan(number) ? 0 : static_cast<int64_t>(std::floor(std::clamp(number, -kLimit, kLimit)));
 }
 
+uint64_t getPowSize(uint32_t number) { return std::bit_ceil(uint64_t{number}); }
+
 double ratio(double part, double whole) { return whole == 0 ? 0 : part / whole; }
 
 std::string getSettingVar(Game& game, std::string_view name) { return game.host().settings().getSetting(name); }
@@ -112,6 +115,31 @@ std::string getEquipPartName(Game& game, int partId) {
 }
 
 }  // namespace common
+
+std::vector<std::string> SplitEx(std::string_view text, std::string_view separator) {
+  std::vector<std::string> pieces;
+  for (size_t end; !separator.empty() && (end = text.find(separator)) != std::string_view::npos;) {
+    pieces.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + separator.size());
+  }
+  pieces.emplace_back(text);
+  return pieces;
+}
+
+std::string autoReturn(std::string_view text, size_t width) {
+  std::string wrapped;
+  for (size_t used = 0; !text.empty();) {
+    const std::string_view character = text.substr(0, GameMaths::firstCharacterSize(text));
+    text.remove_prefix(character.size());
+    if (character != "\n" && used > 0 && used + character.size() > width) {
+      wrapped += '\n';
+      used = 0;
+    }
+    wrapped += character;
+    used = character == "\n" ? 0 : used + character.size();
+  }
+  return wrapped;
+}
 
 std::string numbered(std::string_view stem, int64_t number, int digits) {
   return fmt::format("{}{:0{}}", stem, number, digits);

@@ -62,6 +62,8 @@ std::string getAttrName(Game& game, int attrId);
 std::string getEquipPartName(Game& game, int partId);
 /// True for a male hero.
 constexpr bool checkPlayerSexByItemId(int roleItemId) { return roleItemId >= 1 && roleItemId <= 3; }
+/// The smallest power of two that is not below `number`.
+uint64_t getPowSize(uint32_t number);
 constexpr bool numberIsOdd(int64_t number) { return number % 2 != 0; }
 constexpr bool numberIsEven(int64_t number) { return number % 2 == 0; }
 
@@ -78,6 +80,11 @@ bool isDifferendDay(int64_t first, int64_t second);
 bool isCrossDay(Game& game, std::optional<int64_t> time);
 
 }  // namespace common
+
+/// Cuts at every occurrence of a whole separator, and always keeps what follows the last.
+std::vector<std::string> SplitEx(std::string_view text, std::string_view separator);
+/// Breaks the text into lines of at most `width` bytes, never inside a character.
+std::string autoReturn(std::string_view text, size_t width);
 
 /// A range's elements in a vector of their own, such as a repeated field that must outlive its packet.
 template <class Range>

@@ -2,11 +2,20 @@
 #pragma once
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
+#include <cstdio>
 
 namespace bit {
 
 constexpr uint32_t word(int64_t number) { return static_cast<uint32_t>(std::clamp<int64_t>(number, 0, UINT32_MAX)); }
+
+using Digits = std::bitset<32>;
+
+constexpr Digits d2b(int64_t number) { return word(number); }
+inline uint32_t b2d(const Digits& digits) { return static_cast<uint32_t>(digits.to_ulong()); }
+/// To the standard output, the most significant digit first.
+inline void print(const Digits& digits) { std::puts(digits.to_string().c_str()); }
 
 constexpr uint32_t band(int64_t a, int64_t b) { return word(a) & word(b); }
 constexpr uint32_t bor(int64_t a, int64_t b) { return word(a) | word(b); }

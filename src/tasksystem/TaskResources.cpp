@@ -2,6 +2,7 @@
 
 #include "config/SkillTables.h"
 #include "dialogs/NoticePage.h"
+#include "host/frame/MessageManager.h"
 #include "host/services/BlackBoard.h"
 #include "item/ItemManager.h"
 #include "reward/GrantRecords.h"
@@ -69,5 +70,5 @@ void TaskResources::showClaimedPackage(Game& game, int itemId) {
   for (const Reward& content : ItemManager::getContainCfg(game, itemId)) {
     if (auto resource = ResManagerForScript::getResInfoByTypeAndId(game, content)) shown.push_back(*resource);
   }
-  PageManager::refreshPage(game, "PackPreviewPage", kPackPreviewFromRecords);
+  game.host().messages().sendMessageForScript(MsgPackPreviewSourceMsg{kPackPreviewFromRecords});
 }

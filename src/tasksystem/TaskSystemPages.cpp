@@ -44,8 +44,8 @@ class PackPreviewPage final : public Page {
   explicit PackPreviewPage(Game& game) : Page(game, "PackPreviewPage", {.layoutFile = "PackPreivew"}) {
     on("onConfirm", &PackPreviewPage::close);
     on("onClose", &PackPreviewPage::close);
-    onRefresh([this](const std::string& source) {
-      if (source == kPackPreviewFromRecords) draw(this->game().use<GrantRecords>().resInfos);
+    onMessage<MsgPackPreviewSourceMsg>([this](const MsgPackPreviewSourceMsg& source) {
+      if (source.index == kPackPreviewFromRecords) draw(this->game().use<GrantRecords>().resInfos);
     });
   }
 

@@ -3,8 +3,8 @@
 
 class PageCatalogue;
 
-/// The refresh command on which "PackPreviewPage" shows the display records of `GrantRecords`.
-inline constexpr const char* kPackPreviewFromRecords = "2";
+/// The source for which "PackPreviewPage" shows the display records of `GrantRecords`.
+inline constexpr int kPackPreviewFromRecords = 2;
 
 void addTaskSystemPages(PageCatalogue& pages);
 

@@ -22,7 +22,10 @@ TEST(Split, KeepsEmptyPiecesAndDropsWhatIsPastTheLimit) {
   EXPECT_THAT(common::split("a,,b,", ","), ElementsAre("a", "", "b", ""));
   EXPECT_THAT(common::split("", ","), ElementsAre(""));
   EXPECT_THAT(common::split("1-2#3", "-#", 2), ElementsAre("1", "2"));
+  EXPECT_THAT(SplitEx("a::b:c::", "::"), ElementsAre("a", "b:c", ""));
 }
+
+TEST(AutoReturn, CountsBytesButKeepsCharactersWhole) { EXPECT_EQ(autoReturn("abéc\ndefg", 3), "ab\néc\ndef\ng"); }
 
 TEST(Numbers, RefuseWhatIsNotWhollyANumberAndStayInRange) {
   for (const char* text : {"", "12a", "nan", "inf", "1 2"}) EXPECT_EQ(common::toNumber(text), std::nullopt) << text;

@@ -1,6 +1,7 @@
 // The resource popups, and what a reward message writes and shows.
 #include <google/protobuf/text_format.h>
 
+#include "host/frame/MessageManager.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
 #include "reward/GrantRecords.h"
@@ -51,8 +52,11 @@ TEST_F(RewardViewsTest, OnlyConfirmRunsThePacksCallback) {
 }
 
 TEST_F(RewardViewsTest, AGrantWritesWhatItCarriesAndListsEveryEntry) {
+  int titleChanges = 0;
+  host().messages().regisiterMessageHandler(
+      MSG_TITLE_STATUS_CHANGE, std::make_shared<MessageScriptHandler>([&](const GameMessage&) { ++titleChanges; }));
   grant("goldCoins: 5 level: 3 soulInfo { id: 1 count: 3 } toolInfo { id: 9 itemid: 60001 count: 4 }");
-  EXPECT_THAT(calls(), Contains("MsgTitleStatusChange()"));
+  EXPECT_EQ(titleChanges, 1);
   const std::string entry = "reward { itemType: 30000 itemId: 60001 count: 2 } ";
   grant("level: 4 " + entry + entry, true);
   EXPECT_EQ(records().basicInfo.goldcoins, 5);

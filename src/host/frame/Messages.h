@@ -56,10 +56,18 @@ struct MsgAdventureRemoveItem {
   int index = 0;
 };
 
-using GameMessage =
-    std::variant<MsgMainFrameChangePage, MsgMainFramePushPage, MsgMainFramePopPage, MsgMainFramePopAllPage,
-                 MsgMainFrameRefreshPage, MsgMainFrameCoverShow, MsgMainFrameCoverHide, MsgMainFrameGetNewInfo,
-                 MsgSeverInfoUpdate, MsgButtonPressed, MsgAdventureRemoveItem>;
+/// The name, level or balances that a title bar shows have changed.
+struct MsgTitleStatusChange {};
+
+/// Tells the pack preview where its contents come from.
+struct MsgPackPreviewSourceMsg {
+  int index = 0;
+};
+
+using GameMessage = std::variant<MsgMainFrameChangePage, MsgMainFramePushPage, MsgMainFramePopPage,
+                                 MsgMainFramePopAllPage, MsgMainFrameRefreshPage, MsgMainFrameCoverShow,
+                                 MsgMainFrameCoverHide, MsgMainFrameGetNewInfo, MsgSeverInfoUpdate, MsgButtonPressed,
+                                 MsgAdventureRemoveItem, MsgTitleStatusChange, MsgPackPreviewSourceMsg>;
 
 /// In the order of `GameMessage`'s alternatives.
 enum MessageType {
@@ -74,6 +82,8 @@ enum MessageType {
   MSG_SEVERINFO_UPDATE,
   MSG_BUTTON_PRESSED,
   MSG_ADVENTURE_REMOVE_ITEM,
+  MSG_TITLE_STATUS_CHANGE,
+  MSG_PACK_PREVIEW_SOURCE,
 };
 
 inline MessageType getTypeId(const GameMessage& message) { return static_cast<MessageType>(message.index()); }
