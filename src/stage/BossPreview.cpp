@@ -37,4 +37,8 @@ void showDropSlots(View& view, const Rewards& drops) {
                                         .picNode = "mRewardPic",
                                         .digits = 2,
                                         .tipEvent = "onRewardFeet"});
+  // A drop that the catalogue lacks keeps its empty frame.
+  for (int slot = 1; slot <= kDropSlots; ++slot) {
+    view.setVisible(numbered("mRewardNode", slot, 2), slot <= std::ssize(drops));
+  }
 }

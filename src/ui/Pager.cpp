@@ -154,7 +154,10 @@ void Pager::hear(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) return beginDrag();
   if (drag_ == Drag::none) return;
   if (touch.phase == TouchPhase::Moved) return drag(touch.location - touch.previousLocation);
-  release(touch.phase == TouchPhase::Ended ? touch.location.x - touch.startLocation.x : 0);
+  // A swipe that ends above or below the pages is called off.
+  const bool counts =
+      touch.phase == TouchPhase::Ended && scrollView_->containsWorldPoint({touch.startLocation.x, touch.location.y});
+  release(counts ? touch.location.x - touch.startLocation.x : 0);
 }
 
 void Pager::beginDrag() {

@@ -128,6 +128,7 @@ TEST_F(StageTest, ThePagerShowsOpenChaptersAndUnlocksABossWhenTheOneBeforeFalls)
   EXPECT_FALSE(node("mLock", "EliteMapInfoContentItem", 5).visible);
 
   driver().drag({200, 500}, {390, 500});
+  driver().drag({100, 700}, {500, 900});
   EXPECT_EQ(textOf("mCareerName"), "Trial of Frost");
   driver().drag({200, 500}, {420, 500});
   EXPECT_EQ(textOf("mCareerName"), "Trial of Mist");
@@ -150,10 +151,12 @@ TEST_F(StageTest, AnEliteStageIsSweptOncePassedAndOffersAFightWhenNoneIsLeft) {
   push(BOSS_WIPE_S, R"(mapId: 100303 award { exp: 70 drop {
       item { itemType: 30000 itemId: 60001 itemCount: 2 } detailEquip { itemId: 601054 count: 1 }
       treasure { state: 2 item { itemType: 30000 itemId: 60002 itemCount: 9 } }
-      treasure { state: 3 item { itemType: 30000 itemId: 60003 itemCount: 3 } } } })");
+      treasure { state: 3 item { itemType: 30000 itemId: 60003 itemCount: 3 } item { itemType: 30000 itemId: 1 } } } })");
   EXPECT_THAT((Strings{textOf("mRewardNum01"), textOf("mRewardNum02"), textOf("mRewardNum03"), textOf("mGetExpNum")}),
               ElementsAre("x1", "x2", "x3", "70"));
-  EXPECT_FALSE(isShown("mRewardNode04"));
+  EXPECT_TRUE(isShown("mRewardNode04")) << "an unknown item keeps its slot";
+  EXPECT_FALSE(isShown("mRewardNode05"));
+  EXPECT_THAT(errors(), ElementsAre(HasSubstr("itemCfg")));
   tap("onConfirm");
   EXPECT_EQ(topPage(), "EliteMapRewardPopup");
   EXPECT_EQ(elite().lastFightMapId, 100303);
