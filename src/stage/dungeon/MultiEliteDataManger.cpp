@@ -54,11 +54,6 @@ int MultiEliteDataManger::getEliteId() const {
   return eliteId;
 }
 
-void MultiEliteDataManger::setRoomList(const RoomList& reply) {
-  roomList = reply;
-  mapInfo.set_inserverroomid(reply.inroom().serverroomid());
-}
-
 void MultiEliteDataManger::setHireList(const MultiElite_pb::ZQMultiEliteHireListRet& reply) {
   hireMembersList = copyOf(reply.hiremembers());
 }

@@ -50,8 +50,7 @@ class MultiEliteDataManger {
 
   // Rooms.
 
-  /// The list also tells which room the player is in.
-  void setRoomList(const RoomList& reply);
+  void setRoomList(const RoomList& reply) { roomList = reply; }
   const RoomList& getRoomList() const { return roomList; }
   void setRoomMembers(const RoomMembers& sync) { roomMembers = sync; }
   const RoomMembers& getRoomMembers() const { return roomMembers; }
@@ -77,7 +76,7 @@ class MultiEliteDataManger {
   void expectResultAfterReplay(const BattleResult& result);
   static const char* resultPopupName(bool won) { return won ? "MultiEliteWinPopUpPage" : "MultiEliteLosePopUpPage"; }
 
-  // Replies to purchases patch these two.
+  // The pages patch single fields of these two from later replies.
   MapInfo mapInfo;
   ShopInfos shopInfos;
 

@@ -26,7 +26,7 @@ class MultiEliteEstablisRoomPopUpPage final : public Page {
  private:
   void onEnter() override {
     autoStartBtn = true;
-    inputFightValue = 0;
+    inputFightValue = "0";
     refreshPage();
   }
 
@@ -41,7 +41,7 @@ class MultiEliteEstablisRoomPopUpPage final : public Page {
       return notify("@MultiEliteEstablishFightValueError");
     const auto value = common::stringToInt(typed);
     if (!value || *value < 1 || *value > kHighestFightValue) return notify("@MultiEliteEstablishFightValueOver");
-    inputFightValue = *value;
+    inputFightValue = typed;
     refreshPage();
   }
 
@@ -51,14 +51,15 @@ class MultiEliteEstablisRoomPopUpPage final : public Page {
     if (!store.hasEliteId()) return;
     MultiElite_pb::ZQCreateEliteRoom request;
     request.set_eliteid(store.getEliteId());
-    request.set_minfightvalue(inputFightValue);
+    request.set_minfightvalue(common::stringToInt(inputFightValue).value());
     request.set_isautostart(autoStartBtn);
     send(ZQ_pb::CREATE_ELITE_ROOM_C, request, Wait::no);
     store.isEnterRoomFromBtn = true;
   }
 
   bool autoStartBtn = true;
-  int64_t inputFightValue = 0;
+  /// As it was typed.
+  std::string inputFightValue;
 };
 
 }  // namespace

@@ -33,10 +33,7 @@ class MultiEliteRoomListPage final : public Page {
     on("onFastJoin", &MultiEliteRoomListPage::onFastJoin);
     on("onReturnButton", [&game] { PageManager::changePage(game, "MultiEliteMapPage"); });
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_MULTIROOMLIST); });
-    on(ZQ_pb::ELITE_ROOM_LIST_SYNC_S, [this](const ZQEliteRoomListSync& rooms) {
-      store_.setRoomList(rooms);
-      refreshPage();
-    });
+    on(ZQ_pb::ELITE_ROOM_LIST_SYNC_S, &MultiEliteRoomListPage::takeRooms);
     on(ZQ_pb::EXIT_MULTIELITE_ROOM_S, &MultiEliteRoomListPage::onRoomLeft);
     on(ZQ_pb::ERROR_CODE, [this](const SysProtocol_pb::ZQErrorCode& error) {
       if (error.zqcode() == ZQ_pb::EXIT_MULTIELITE_ROOM_C) afterLeaving_ = nullptr;
@@ -65,6 +62,12 @@ class MultiEliteRoomListPage final : public Page {
   void onNextPage() {
     nowPageNum = nowPageNum < store_.getRoomList().totalpage() ? nowPageNum + 1 : 1;
     requestRooms(Wait::yes);
+  }
+
+  void takeRooms(const ZQEliteRoomListSync& rooms) {
+    store_.setRoomList(rooms);
+    store_.mapInfo.set_inserverroomid(rooms.inroom().serverroomid());
+    refreshPage();
   }
 
   void refreshPage() {

@@ -66,16 +66,14 @@ class MultiEliteRoomMembersPage final : public Page {
     fightState = room.state();
     if (room.has_countdown()) startFightCount = room.countdown();
     autoStartBtn = room.isautostart();
-    setText({{"mMapName", store_.playedDungeonName()}, {"mSendInvitationLab", text("@MultiEliteInviteTimeCount", "")}});
+    setText("mMapName", store_.playedDungeonName());
+    showInviteCaption("");
     refreshPage();
   }
 
   void onExecute() override {
+    runInviteCooldown();
     showCountdown();
-    const auto left = timeLeft(kInviteTimer);
-    if (!left) return;
-    if (*left <= 0) return endInviteCooldown();
-    setText("mSendInvitationLab", text("@MultiEliteInviteTimeCount", numbered("(", *left) + ")"));
   }
 
   void refreshPage() {
@@ -157,7 +155,7 @@ class MultiEliteRoomMembersPage final : public Page {
   }
 
   void startFight(const ZQMultiEliteBattleStateSync& sync) {
-    endInviteCooldown();
+    timers_.removeTimeCalcultor(kInviteTimer);
     if (!sync.has_resultshow()) return;
     store_.expectResultAfterReplay(sync.resultshow());
     // The change of page comes first, since it closes every popup.
@@ -171,10 +169,17 @@ class MultiEliteRoomMembersPage final : public Page {
     notify("@MultiEliteInviteSuccess");
   }
 
-  void endInviteCooldown() {
+  void runInviteCooldown() {
+    const auto left = timeLeft(kInviteTimer);
+    if (!left) return;
+    if (*left > 0) return showInviteCaption(numbered("(", *left) + ")");
     timers_.removeTimeCalcultor(kInviteTimer);
-    setText("mSendInvitationLab", text("@MultiEliteInviteTimeCount", ""));
+    showInviteCaption("");
     showHostControls();
+  }
+
+  void showInviteCaption(const std::string& wait) {
+    setText("mSendInvitationLab", text("@MultiEliteInviteTimeCount", wait));
   }
 
   /// The mark waits for the server's word.
