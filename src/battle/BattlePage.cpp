@@ -11,7 +11,6 @@
 #include "config/GameConfig.h"
 #include "guide/NewbieGuideManager.h"
 #include "host/Log.h"
-#include "host/scene/Scene.h"
 #include "mainscene/MainScenePageInfo.h"
 #include "player/PlayerAward.h"
 #include "player/UserInfo.h"
@@ -19,11 +18,9 @@
 #include "protobuf/Reward.pb.h"
 #include "runtime/Page.h"
 #include "stage/elite/EliteMapManager.h"
+#include "ui/TabletWindow.h"
 
 namespace {
-
-// A window lower than this gets the compact layout.
-constexpr float kFullHeight = 900;
 
 class BattlePage final : public Page {
  public:
@@ -64,9 +61,7 @@ class BattlePage final : public Page {
   void reloginPlayerUnchange() { fight_.reloginPlayerUnchange(); }
 
  private:
-  void onLoad() override {
-    loadLayoutFile(game().host().scene().windowSize().height < kFullHeight ? "BattlePage_ipad" : "BattlePage");
-  }
+  void onLoad() override { loadLayoutFile(isTabletWindow(game()) ? "BattlePage_ipad" : "BattlePage"); }
 
   void onEnter() override {
     panel_.chat().initNode();

@@ -5,7 +5,6 @@
 #include "config/ShopTables.h"
 #include "config/Templates.h"
 #include "dialogs/HelpPage.h"
-#include "host/services/libOS.h"
 #include "mainscene/ExpBar.h"
 #include "mainscene/MainSceneButtons.h"
 #include "mainscene/MainScenePageInfo.h"
@@ -21,10 +20,9 @@
 #include "pvp/crossserver/CSManager.h"
 #include "pvp/worldboss/WorldBossManager.h"
 #include "runtime/Page.h"
+#include "ui/TabletWindow.h"
 
 namespace {
-
-constexpr int kTabletHeight = 900;
 
 constexpr int kFirstGiftId = 1;
 constexpr int kFirstGiftTakenBit = 2;
@@ -46,7 +44,7 @@ class MainScenePage final : public Page {
   void onInit() override { FreeTypeConfig(game()); }
 
   void onLoad() override {
-    loadLayoutFile(game().host().os().windowHeight() < kTabletHeight ? "MainScene_ipad" : "MainScene");
+    loadLayoutFile(isTabletWindow(game()) ? "MainScene_ipad" : "MainScene");
     if (std::exchange(m_isFistEnter, false)) PageManager::refreshRedNotice(game());
   }
 

@@ -8,7 +8,6 @@
 #include "equip/UserEquipManager.h"
 #include "equip/pages/EquipInfoPage.h"
 #include "equip/pages/EquipSelectPage.h"
-#include "host/scene/Scene.h"
 #include "mercenary/MercenaryEnhancePage.h"
 #include "mercenary/MercenaryHaloManager.h"
 #include "mercenary/MercenaryHaloPages.h"
@@ -27,6 +26,7 @@
 #include "skill/SkillSlots.h"
 #include "ui/GameUtil.h"
 #include "ui/Swipe.h"
+#include "ui/TabletWindow.h"
 
 namespace {
 
@@ -36,7 +36,6 @@ constexpr const char* kPosterPage = "MercenaryPopPage";
 constexpr int COUNT_MERCENARY = 3;
 constexpr std::array<int, COUNT_MERCENARY> kSlotOpenLevels{15, 20, 25};
 constexpr float kSwipeDistance = 200;
-constexpr float kTabletBelowHeight = 900;
 constexpr int kHaloFeedingStars = 10;
 constexpr int kRestTemplate = 14;
 constexpr int kFightTemplate = 15;
@@ -80,10 +79,7 @@ class MercenaryPage final : public Page {
     });
   }
 
-  void onLoad() override {
-    const bool isTablet = game().host().scene().windowSize().height < kTabletBelowHeight;
-    loadLayoutFile(isTablet ? "MercenaryPage_ipad" : "MercenaryPage");
-  }
+  void onLoad() override { loadLayoutFile(isTabletWindow(game()) ? "MercenaryPage_ipad" : "MercenaryPage"); }
 
   void onEnter() override {
     setAttributesOpen(true);

@@ -6,7 +6,6 @@
 #include "equip/pages/EquipInfoPage.h"
 #include "equip/pages/EquipSelectPage.h"
 #include "host/scene/Label.h"
-#include "host/scene/Scene.h"
 #include "host/scene/Sprite.h"
 #include "player/RoleAvatar.h"
 #include "player/RoleSheet.h"
@@ -14,16 +13,14 @@
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
 #include "runtime/Page.h"
+#include "ui/TabletWindow.h"
 
 namespace {
 
-constexpr float kShortWindow = 900;
 /// The level at which a newcomer is shown where the first weapon goes.
 constexpr int kWeaponHintLevel = 2;
 
-std::string layoutFor(Game& game) {
-  return game.host().scene().windowSize().height < kShortWindow ? "EquipmentPage_ipad" : "EquipmentPage";
-}
+std::string layoutFor(Game& game) { return isTabletWindow(game) ? "EquipmentPage_ipad" : "EquipmentPage"; }
 
 class EquipmentPage final : public Page {
  public:

@@ -6,7 +6,6 @@
 #include "equip/pages/EquipInfoPage.h"
 #include "host/scene/Label.h"
 #include "host/scene/Sprite.h"
-#include "host/services/libOS.h"
 #include "player/RoleAvatar.h"
 #include "player/RoleSheet.h"
 #include "player/TitleManager.h"
@@ -15,11 +14,11 @@
 #include "protobuf/Friend.pb.h"
 #include "runtime/Page.h"
 #include "ui/GameUtil.h"
+#include "ui/TabletWindow.h"
 
 namespace {
 
 constexpr const char* kPageName = "ViewPlayerInfoPage";
-constexpr int kLowestPhoneWindow = 900;
 constexpr int kShield = 1;
 constexpr int kCancelShield = 2;
 
@@ -45,8 +44,7 @@ class ViewPlayerInfoPage final : public Page {
 
  private:
   void onLoad() override {
-    const bool isTablet = game().host().os().windowHeight() < kLowestPhoneWindow;
-    loadLayoutFile(isTablet ? "ArenaViewEquipmentPopUp_ipad" : "ArenaViewEquipmentPopUp");
+    loadLayoutFile(isTabletWindow(game()) ? "ArenaViewEquipmentPopUp_ipad" : "ArenaViewEquipmentPopUp");
   }
 
   void onEnter() override {
