@@ -9,6 +9,7 @@
 #include "runtime/Game.h"
 #include "runtime/PageManager.h"
 #include "runtime/Send.h"
+#include "runtime/SendVersion.h"
 
 namespace EquipOprHelper {
 namespace {
@@ -32,13 +33,6 @@ Request aboutAll(std::span<const PieceId> ids) {
   return request;
 }
 
-template <class Request>
-void sendVersion(Game& game, protocol::Opcode<Request> opcode, Wait wait) {
-  Request request;
-  request.set_version(1);
-  common::sendPacket(game, opcode, request, wait);
-}
-
 }  // namespace
 
 void dressEquip(Game& game, PieceId id, int64_t roleId, int type) {
@@ -56,7 +50,7 @@ void sellEquipsWithQuality(Game& game, int quality) {
   common::sendPacket(game, ZQ_pb::EQUIP_SELL_C, request);
 }
 
-void expandPackage(Game& game) { sendVersion(game, ZQ_pb::EQUIP_BAG_EXTEND_C, Wait::no); }
+void expandPackage(Game& game) { common::sendVersion(game, ZQ_pb::EQUIP_BAG_EXTEND_C, Wait::no); }
 
 void enhanceEquip(Game& game, PieceId id) {
   common::sendPacket(game, ZQ_pb::EQUIP_ENHANCE_C, about<ZQEquipEnhance>(id));
@@ -130,9 +124,9 @@ void decomposeEquip(Game& game, std::span<const PieceId> ids) {
   common::sendPacket(game, ZQ_pb::EQUIP_DECOMPOSE_C, aboutAll<ZQEquipDecompose>(ids));
 }
 
-void getSmeltEquipInfo(Game& game) { sendVersion(game, ZQ_pb::EQUIP_SMELT_INFO_C, Wait::yes); }
-void buildEquip(Game& game) { sendVersion(game, ZQ_pb::EQUIP_SMELT_CREATE_C, Wait::yes); }
-void refreshEquipBulding(Game& game) { sendVersion(game, ZQ_pb::EQUIP_SMELT_REFRESH_C, Wait::no); }
+void getSmeltEquipInfo(Game& game) { common::sendVersion(game, ZQ_pb::EQUIP_SMELT_INFO_C, Wait::yes); }
+void buildEquip(Game& game) { common::sendVersion(game, ZQ_pb::EQUIP_SMELT_CREATE_C, Wait::yes); }
+void refreshEquipBulding(Game& game) { common::sendVersion(game, ZQ_pb::EQUIP_SMELT_REFRESH_C, Wait::no); }
 
 void buildGodlyEquip(Game& game, int cfgId) {
   ZQEquipSpecialCreate request;

@@ -6,6 +6,7 @@
 #include "reward/GrantRecords.h"
 #include "runtime/PageManager.h"
 #include "runtime/Send.h"
+#include "runtime/SendVersion.h"
 #include "ui/NodeHelper.h"
 #include "ui/RewardSlots.h"
 
@@ -125,9 +126,7 @@ void gotFragmentBook(Game& game, const RewardLogic_pb::Fragment& fragment) {
   if (!held.fragmentMerges.empty()) {
     held.fragmentBooks[fragment.fragmentid()] = fragment;
   } else if (held.fragmentBooks.empty()) {
-    UserFragmentInfo_pb::OPGetUserFragmentInfo request;
-    request.set_version(1);
-    common::sendPacket(game, ZQ_pb::OPCODE_ACTIVITY_GET_USER_FRAGMENTINFO_C, request);
+    common::sendVersion(game, ZQ_pb::OPCODE_ACTIVITY_GET_USER_FRAGMENTINFO_C);
   }
 }
 

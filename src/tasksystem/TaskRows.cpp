@@ -7,6 +7,7 @@
 #include "runtime/ListView.h"
 #include "runtime/PageManager.h"
 #include "runtime/Send.h"
+#include "runtime/SendVersion.h"
 #include "tasksystem/JumpPage.h"
 #include "tasksystem/TaskData.h"
 #include "tasksystem/TaskResources.h"
@@ -88,9 +89,7 @@ void onProceedButton(Game& game, std::int64_t taskID) {
 
 void reportSeen(Game& game, GrowingTaskInfo& entry) {
   entry.set_taskstatus(GrowingTaskStatus::kSeen);
-  OPGrowingTaskView report;
-  report.set_version(1);
-  common::sendPacket(game, ZQ_pb::OPCODE_GROWINGTASKVIEW_C, report, Wait::no);
+  common::sendVersion(game, ZQ_pb::OPCODE_GROWINGTASKVIEW_C, Wait::no);
 }
 
 }  // namespace

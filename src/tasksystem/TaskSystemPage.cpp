@@ -1,6 +1,7 @@
 // The task page: daily tasks with their activity packages, growing tasks, and help.
 #include "host/services/BlackBoard.h"
 #include "runtime/Page.h"
+#include "runtime/SendVersion.h"
 #include "tasksystem/TaskData.h"
 #include "tasksystem/TaskResources.h"
 #include "tasksystem/TaskRows.h"
@@ -46,7 +47,7 @@ class TaskSystemPage final : public Page {
     on("onRewardsButton", [this] { ChangeTab(Tab::growing); });
     on("onHelpButton", [this] { ChangeTab(Tab::help); });
     on("onEncQuit", &TaskSystemPage::close);
-    on("onDirectBtn", [this] { sendVersion(ZQ_pb::OPCODE_DONEEVERYDAYTASK_C); });
+    on("onDirectBtn", [&game] { common::sendVersion(game, ZQ_pb::OPCODE_DONEEVERYDAYTASK_C); });
     on("onFreeBtn", &TaskSystemPage::refreshOffer);
     onNumbered("onESACIcoPic", &TaskSystemPage::tapPackage);
 
@@ -120,7 +121,7 @@ class TaskSystemPage final : public Page {
 
   void refreshOffer() {
     if (tasks_.lastRefreshNum == 0) return notify("@EverydayTask_Refresh_Over");
-    sendVersion(ZQ_pb::OPCODE_REFRESHEVERYDAYTASK_C);
+    common::sendVersion(game(), ZQ_pb::OPCODE_REFRESHEVERYDAYTASK_C);
   }
 
   void tapPackage(int icon) {
@@ -160,13 +161,6 @@ class TaskSystemPage final : public Page {
 
   void tellStatus(int64_t status, const Notices& notices) {
     if (status >= 0 && status < std::ssize(notices) && notices[status]) notify(notices[status]);
-  }
-
-  template <class Request>
-  void sendVersion(protocol::Opcode<Request> opcode) {
-    Request request;
-    request.set_version(1);
-    send(opcode, request);
   }
 
   TaskSystemData& tasks_ = game().use<TaskSystemData>();

@@ -14,6 +14,7 @@
 #include "player/pages/ViewPlayerInfoPage.h"
 #include "protobuf/Activity.pb.h"
 #include "protobuf/Const_pb.h"
+#include "runtime/SendVersion.h"
 #include "ui/RewardSlots.h"
 #include "ui/Swipe.h"
 
@@ -25,11 +26,7 @@ constexpr int kStagePromptTemplate = 101;
 constexpr int kDonationTemplate = 501;
 constexpr int kRewardSlots = 3;
 
-void requestStages(Game& game) {
-  Activity_pb::ZQExpeditionArmoryInfo request;
-  request.set_version(1);
-  common::sendPacket(game, ZQ_pb::EXPEDITION_ARMORY_INFO_C, request);
-}
+void requestStages(Game& game) { common::sendVersion(game, ZQ_pb::EXPEDITION_ARMORY_INFO_C); }
 
 void drawReward(View& view, int rewardId, std::string mainNode, std::string picNode) {
   NodeHelper::fillRewardItemWithParams(view, ConfigManager::getRewardById(view.game(), rewardId), kRewardSlots,

@@ -11,6 +11,7 @@
 #include "host/services/GameMaths.h"
 #include "protobuf/Activity.pb.h"
 #include "protobuf/Const_pb.h"
+#include "runtime/SendVersion.h"
 #include "ui/NodeHelper.h"
 #include "ui/RewardSlots.h"
 
@@ -92,11 +93,7 @@ class WeeklyCardPage final : public ActivityBasePage {
     if (!std::exchange(wasRefreshTime_, isRefreshTime) && isRefreshTime) getPageInfo();
   }
 
-  void getPageInfo() override {
-    Activity_pb::ZQWeekCardInfo request;
-    request.set_version(1);
-    send(ZQ_pb::WEEK_CARD_INFO_C, request);
-  }
+  void getPageInfo() override { common::sendVersion(game(), ZQ_pb::WEEK_CARD_INFO_C); }
 
   void takeInfo(const Activity_pb::ZQWeekCardInfoRet& info) {
     record_ = {.activeWeekCardId = info.activeweekcardid(),
