@@ -9,6 +9,7 @@
 #include "mail/MailDataHelper.h"
 #include "player/RoleManager.h"
 #include "player/pages/ViewPlayerInfoPage.h"
+#include "runtime/Narrow.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -34,8 +35,8 @@ std::optional<Challenger> challengerOf(const Mail_pb::MailInfo& record) {
 }
 
 bool hasTemplate(Game& game, const Mail_pb::MailInfo& record) {
-  return record.mailid() != 0 && std::in_range<int>(record.mailid()) &&
-         ConfigManager::getMailContentCfg(game).contains(static_cast<int>(record.mailid()));
+  const int mailId = asInt(record.mailid()).value_or(0);
+  return mailId != 0 && ConfigManager::getMailContentCfg(game).contains(mailId);
 }
 
 std::string textOf(Game& game, Mail_pb::MailInfo record) {

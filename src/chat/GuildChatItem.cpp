@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "runtime/Common.h"
+#include "runtime/Narrow.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ std::string withoutSeparators(std::string text) {
   return text;
 }
 
-int numberOf(std::string_view field) {
-  const auto number = common::toInteger(field).value_or(0);
-  return std::in_range<int>(number) ? static_cast<int>(number) : 0;
-}
+int numberOf(std::string_view field) { return asInt(common::toInteger(field).value_or(0)).value_or(0); }
 
 }  // namespace
 

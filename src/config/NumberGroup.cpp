@@ -1,9 +1,9 @@
 #include "config/NumberGroup.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "runtime/Common.h"
+#include "runtime/Narrow.h"
 
 std::optional<std::int64_t> readWholeNumber(std::string_view text) {
   // As an integer first, because a double would round a large count.
@@ -16,8 +16,7 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text) {
 
 std::optional<int> readInt(std::string_view text) {
   const std::optional<std::int64_t> number = readWholeNumber(text);
-  if (!number || !std::in_range<int>(*number)) return std::nullopt;
-  return static_cast<int>(*number);
+  return number ? asInt(*number) : std::nullopt;
 }
 
 NumberGroup::NumberGroup(std::string_view text, std::string_view separator) {
@@ -37,7 +36,4 @@ bool NumberGroup::isAllNumbers() const {
 
 std::int64_t NumberGroup::at(std::size_t index) const { return index < size() ? parts_[index].value_or(0) : 0; }
 
-int NumberGroup::intAt(std::size_t index) const {
-  const std::int64_t number = at(index);
-  return std::in_range<int>(number) ? static_cast<int>(number) : 0;
-}
+int NumberGroup::intAt(std::size_t index) const { return asInt(at(index)).value_or(0); }

@@ -4,6 +4,7 @@
 #include "dialogs/DecisionPage.h"
 #include "guild/GuildPages.h"
 #include "guild/GuildPopup.h"
+#include "runtime/Narrow.h"
 #include "ui/GoodsShelf.h"
 #include "ui/ItemTip.h"
 #include "ui/NodeHelper.h"
@@ -13,8 +14,10 @@ using namespace Alliance_pb;
 namespace {
 
 std::optional<Reward> resourceOf(const AllianceShopItem& offer) {
-  if (!std::in_range<int>(offer.type()) || !std::in_range<int>(offer.id())) return std::nullopt;
-  return Reward{static_cast<int>(offer.type()), static_cast<int>(offer.id()), 1};
+  const auto type = asInt(offer.type());
+  const auto itemId = asInt(offer.id());
+  if (!type || !itemId) return std::nullopt;
+  return Reward{*type, *itemId, 1};
 }
 
 class GuildShopPage final : public GuildPopup {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <tuple>
-#include <utility>
 
 #include "config/TextTables.h"
 #include "host/Log.h"
@@ -10,6 +9,7 @@
 #include "protobuf/ZQ_pb.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
+#include "runtime/Narrow.h"
 #include "runtime/PageManager.h"
 #include "runtime/Send.h"
 
@@ -87,8 +87,8 @@ void MailDataHelper::ResetMailData() {
 
 std::string mailBodyText(Game& game, const MailInfo& mail, int titleWidth) {
   if (mail.mailid() == 0) return common::stringAutoReturn(common::checkStringLegal(mail.title()), titleWidth);
-  if (!std::in_range<int>(mail.mailid())) return "";
-  const MailContentRow* row = ConfigManager::getMailContentCfg(game).lookup(static_cast<int>(mail.mailid()));
+  const auto mailId = asInt(mail.mailid());
+  const MailContentRow* row = mailId ? ConfigManager::getMailContentCfg(game).lookup(*mailId) : nullptr;
   if (!row) return "";
   std::vector<Text> params;
   for (const std::string& param : mail.params()) params.emplace_back(common::checkStringLegal(param));

@@ -1,11 +1,10 @@
 #include "recharge/RechargeHandlers.h"
 
-#include <utility>
-
 #include "host/Log.h"
 #include "protobuf/Const_pb.h"
 #include "recharge/Purchase.h"
 #include "runtime/Common.h"
+#include "runtime/Narrow.h"
 #include "runtime/PageManager.h"
 
 namespace {
@@ -15,7 +14,7 @@ std::optional<int> goodsIdOf(std::string_view productId) {
   constexpr std::size_t kSuffixSize = 10;
   if (productId.size() <= kSuffixSize) return std::nullopt;
   const auto number = common::toInteger(productId.substr(0, productId.size() - kSuffixSize));
-  return number && std::in_range<int>(*number) ? std::optional(static_cast<int>(*number)) : std::nullopt;
+  return number ? asInt(*number) : std::nullopt;
 }
 
 }  // namespace

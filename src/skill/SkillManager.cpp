@@ -10,6 +10,7 @@
 #include "protobuf/Player.pb.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
+#include "runtime/Narrow.h"
 #include "runtime/PageManager.h"
 
 namespace {
@@ -52,8 +53,7 @@ std::vector<int> reachedOpenLevels(const Table<SkillOpenRow>& slots, std::int64_
 int SkillManager::displayKey(int itemId, int level) {
   constexpr std::int64_t kLevelsPerSkill = 10000;
   if (itemId != 0 && level == 0) level = 1;
-  const std::int64_t key = itemId * kLevelsPerSkill + level;
-  return std::in_range<int>(key) ? static_cast<int>(key) : 0;
+  return asInt(itemId * kLevelsPerSkill + level).value_or(0);
 }
 
 SkillBag SkillManager::getEquipSkillListByRoleIdAndBagId(std::int64_t roleId, int bagId) const {

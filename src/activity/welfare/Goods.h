@@ -2,14 +2,15 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
+#include "runtime/Narrow.h"
 #include "ui/Recharge.h"
 
 /// Null for an id that the product list lacks.
 inline const RechargeItem* findActivityGoods(Game& game, int64_t goodsId) {
   const auto& products = g_RechargeItemList(game);
-  const auto found = std::in_range<int>(goodsId) ? products.find(static_cast<int>(goodsId)) : products.end();
+  const auto key = asInt(goodsId);
+  const auto found = key ? products.find(*key) : products.end();
   return found == products.end() ? nullptr : &found->second;
 }
 

@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "guild/GuildDataManager.h"
 #include "guild/battle/ABConfig.h"
+#include "runtime/Narrow.h"
 #include "ui/RewardSlots.h"
 
 using AllianceBattle_pb::AFUnit;
@@ -15,8 +16,8 @@ namespace {
 void showBuff(View& view, int side, int64_t buffId) {
   Rewards buff;
   if (buffId > 0) {
-    const auto record =
-        std::in_range<int>(buffId) ? GameConfig::ABGuildBufferInfo(static_cast<int>(buffId)) : std::nullopt;
+    const auto key = asInt(buffId);
+    const auto record = key ? GameConfig::ABGuildBufferInfo(*key) : std::nullopt;
     if (record) {
       buff.push_back(*record);
     } else {

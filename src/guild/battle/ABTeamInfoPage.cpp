@@ -10,6 +10,7 @@
 #include "guild/battle/ABPage.h"
 #include "guild/battle/ABTeamInfoManager.h"
 #include "player/UserInfo.h"
+#include "runtime/Narrow.h"
 #include "ui/NodeHelper.h"
 
 namespace {
@@ -71,9 +72,8 @@ class ABTeamInfoPage final : public ABPage {
   }
 
   void drawMember(Row& row, const Member& member, ABTeamPlace place) {
-    const RoleRow* role = std::in_range<int>(member.itemid())
-                              ? ConfigManager::getRoleCfg(game()).lookup(static_cast<int>(member.itemid()))
-                              : nullptr;
+    const auto roleItemId = asInt(member.itemid());
+    const RoleRow* role = roleItemId ? ConfigManager::getRoleCfg(game()).lookup(*roleItemId) : nullptr;
     row.setImage({{"mPic", role ? role->icon : ""}, {"mProPic", role ? role->proIcon : ""}});
     row.setText(
         {{"mName", fmt::format("{}.{}", place.pos, member.name())},

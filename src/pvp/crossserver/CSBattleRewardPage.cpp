@@ -8,6 +8,7 @@
 #include "pvp/crossserver/CSDrawing.h"
 #include "pvp/crossserver/CSManager.h"
 #include "pvp/crossserver/CSTools.h"
+#include "runtime/Narrow.h"
 #include "runtime/Page.h"
 #include "ui/RewardSlots.h"
 #include "ui/ShortCount.h"
@@ -155,8 +156,8 @@ class CSBattleRewardPage final : public Page {
     const RankStatus status = found == rankStatus_.end() ? RankStatus{.rank = kNoStatusRank} : found->second;
     setText("mYourRankingNum", text(numbered("@CSBattleRank_", status.rank)));
 
-    if (!rewardItems_ || !std::in_range<int>(battleId)) return;
-    const CSRewardRow* edition = rewardItems_->lookup(static_cast<int>(battleId));
+    const auto key = asInt(battleId);
+    const CSRewardRow* edition = rewardItems_ && key ? rewardItems_->lookup(*key) : nullptr;
     if (!edition) return;
     list("mRewardSV")
         .showRows("CrossServerWarRewardContent1", std::size(kPlacings),

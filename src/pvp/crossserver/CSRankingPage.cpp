@@ -8,6 +8,7 @@
 #include "pvp/crossserver/CSBattleArrays.h"
 #include "pvp/crossserver/CSDrawing.h"
 #include "pvp/crossserver/CSManager.h"
+#include "runtime/Narrow.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -61,7 +62,7 @@ class CSRankingPage final : public Page {
           {{"mFirstPic", place == RANK_1}, {"mSecondPic", place == RANK_2}, {"mRankingTitle", place != RANK_1}});
       if (place != RANK_1) row.setText("mRankingTitle", text(numbered("@CSRanking", place)));
     }
-    const int roleItemId = std::in_range<int>(player.roleitemid()) ? static_cast<int>(player.roleitemid()) : 0;
+    const int roleItemId = asInt(player.roleitemid()).value_or(0);
     row.setImage({{"mTrophyPic", GameConfig::CSRankPic(static_cast<int>(std::clamp<int64_t>(place, RANK_1, RANK_5_8)))},
                   {"mPic", RoleManager::getIconById(game(), roleItemId)},
                   {"mProfession", RoleManager::getOccupationIconById(game(), roleItemId)}});

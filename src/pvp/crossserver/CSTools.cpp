@@ -10,6 +10,7 @@
 #include "host/services/VaribleManager.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
+#include "runtime/Narrow.h"
 #include "runtime/PageManager.h"
 
 using namespace CS_Battle_Stage;
@@ -93,8 +94,8 @@ std::string CSTools::getKnockoutBattleName(Game& game, bool isCross) {
 }
 
 std::map<int64_t, CSBetTerms> CSTools::getBetConfig(Game& game, int64_t battleId) {
-  const CSBetRow* row =
-      std::in_range<int>(battleId) ? ConfigManager::getBetCfg(game).find(static_cast<int>(battleId)) : nullptr;
+  const auto key = asInt(battleId);
+  const CSBetRow* row = key ? ConfigManager::getBetCfg(game).find(*key) : nullptr;
   if (!row) return {};
   return {{LS_16TO8, {row->per16To8BetCost, row->per16To8BetReward}},
           {LS_8TO4, {row->per8To4BetCost, row->per8To4BetReward}},
