@@ -7,6 +7,7 @@
 
 #include "config/EquipLines.h"
 #include "config/GameConfig.h"
+#include "config/RowOrEmpty.h"
 #include "host/scene/Node.h"
 #include "host/services/VaribleManager.h"
 #include "protobuf/Const_pb.h"
@@ -50,9 +51,7 @@ MainAttribute bestMainAttribute(Game& game, const std::vector<AttrRange>& attrib
 }  // namespace
 
 const EquipRow& getEquipCfgById(Game& game, int equipId) {
-  static const EquipRow kNone;
-  const EquipRow* row = ConfigManager::getEquipCfg(game).find(equipId);
-  return row ? *row : kNone;
+  return rowOrEmpty(ConfigManager::getEquipCfg(game).find(equipId));
 }
 
 std::string getNameById(Game& game, int equipId) { return getEquipCfgById(game, equipId).name; }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "config/GameConfig.h"
+#include "config/RowOrEmpty.h"
 #include "protobuf/Const_pb.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
@@ -33,9 +34,7 @@ std::optional<GemStat> gemStatOf(const ItemRow& item) {
 namespace ItemManager {
 
 const ItemRow& getItemCfgById(Game& game, int itemId) {
-  static const ItemRow kEmpty;
-  const ItemRow* row = ConfigManager::getItemCfg(game).find(itemId);
-  return row ? *row : kEmpty;
+  return rowOrEmpty(ConfigManager::getItemCfg(game).find(itemId));
 }
 
 std::optional<int> getTypeById(Game& game, int itemId) {

@@ -40,12 +40,6 @@ namespace UserMercenaryManager {
 
 int getMercenaryCount(Game& game) { return game.host().serverData().getRoleInfoTotalSize(); }
 
-std::vector<RoleInfo> getUserMercenaries(Game& game) {
-  std::vector<RoleInfo> mercenaries;
-  for (const RoleInfo* record : heldRecords(game)) mercenaries.push_back(*record);
-  return mercenaries;
-}
-
 std::optional<RoleInfo> getUserMercenaryByIndex(Game& game, int index) {
   if (const RoleInfo* record = game.host().serverData().getRoleInfoByIndexForScript(index)) return *record;
   logWarning("ERROR in synAndGetRoleInfoByIndex");

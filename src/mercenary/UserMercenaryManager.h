@@ -16,7 +16,6 @@ class Game;
 namespace UserMercenaryManager {
 
 int getMercenaryCount(Game& game);
-std::vector<Player_pb::RoleInfo> getUserMercenaries(Game& game);
 // `index` counts from 0.
 std::optional<Player_pb::RoleInfo> getUserMercenaryByIndex(Game& game, int index);
 // An empty record for an unknown id.

@@ -17,6 +17,11 @@ std::optional<std::string> ClientSettingManager::findAndGetValueByKey(std::strin
   return param == params_.end() ? std::nullopt : std::optional(param->value);
 }
 
+bool ClientSettingManager::isOn(std::string_view key) const {
+  const auto value = findAndGetValueByKey(key);
+  return value && common::toNumber(*value) != 0.0;
+}
+
 void ClientSettingManager::controlVoiceChat() {
   isUseVoiceChat_ = common::toNumber(findAndGetValueByKey("isUseVoiceChat").value_or("")) == 1.0;
   PageManager::refreshPage(game_, "BattlePage");

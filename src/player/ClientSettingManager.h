@@ -18,6 +18,8 @@ class ClientSettingManager {
   void onReceivePacket(const Player_pb::ZQClientSetting& settings);
   // The first entry of that key.
   std::optional<std::string> findAndGetValueByKey(std::string_view key) const;
+  // Whether the key is there with any value but 0.
+  bool isOn(std::string_view key) const;
   // Whether the guild channel offers voice chat: it does until a push fails to say so.
   bool isUseVoiceChat() const { return isUseVoiceChat_; }
 

@@ -3,6 +3,7 @@
 #include "config/EquipManager.h"
 #include "config/GameConfig.h"
 #include "config/RoleTables.h"
+#include "config/WireReward.h"
 #include "dialogs/Dialogs.h"
 #include "player/UserInfo.h"
 #include "protobuf/Const_pb.h"
@@ -46,8 +47,6 @@ std::string_view discountBadge(int64_t percent) {
       return "";
   }
 }
-
-Reward resourceOf(const Goods& goods) { return {goods.itemtype(), goods.itemid(), goods.itemcount()}; }
 
 template <class Balances>
 bool changesHeader(const Balances& values) {
@@ -160,7 +159,7 @@ class MarketPage final : public Page {
 
   void drawGoods(View& cell, const Goods& goods) {
     const auto resource =
-        NodeHelper::fillResource(cell, resourceOf(goods), {.frameNode = "mHand", .nameNode = "mCommodityName"})
+        NodeHelper::fillResource(cell, asReward(goods), {.frameNode = "mHand", .nameNode = "mCommodityName"})
             .value_or(ResInfoScript{});
     NodeHelper::setQualityBMFontLabels(cell, {{"mCommodityName", resource.quality}});
     const std::string_view badge = discountBadge(goods.buydiscont());
@@ -182,7 +181,7 @@ class MarketPage final : public Page {
   void showGoodsTip(View& cell, const std::string& id) {
     const Goods* goods = market_.findGoods(id);
     if (!goods) return;
-    GameUtil::showTip(cell, "mHand", resourceOf(*goods), GameUtil::offerTip(game(), resourceOf(*goods)));
+    GameUtil::showTip(cell, "mHand", asReward(*goods), GameUtil::offerTip(game(), asReward(*goods)));
   }
 
   void buySingleDrop(const std::string& id) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/RowOrEmpty.h"
 #include "host/Log.h"
 #include "host/net/ServerDateManager.h"
 #include "host/services/UserDefault.h"
@@ -33,10 +34,8 @@ const SkillInfo& recordByItemId(Game& game, int itemId, bool needsExp = false) {
 }
 
 template <class Row>
-const Row& rowOrEmpty(const Table<Row>& table, int key) {
-  static const Row kEmpty;
-  const Row* row = key != 0 ? table.find(key) : nullptr;
-  return row ? *row : kEmpty;
+const Row& skillRow(const Table<Row>& table, int key) {
+  return rowOrEmpty(key != 0 ? table.find(key) : nullptr);
 }
 
 // The opening levels of the slots that are open at `level`.
@@ -124,7 +123,7 @@ int SkillManager::getSkillLevelByItemId(int itemId) const { return recordByItemI
 int SkillManager::getSkillExpByItemId(int itemId) const { return recordByItemId(game_, itemId, true).exp(); }
 
 const SkillRow& SkillManager::getSkillInfoByItemId(int itemId) const {
-  return rowOrEmpty(ConfigManager::getSkillCfg(game_), itemId);
+  return skillRow(ConfigManager::getSkillCfg(game_), itemId);
 }
 
 const SkillRow& SkillManager::getSkillInfoBySkillId(std::int64_t skillId) const {
@@ -132,7 +131,7 @@ const SkillRow& SkillManager::getSkillInfoBySkillId(std::int64_t skillId) const 
 }
 
 const SkillEnhanceRow& SkillManager::getSkillInfoByItemIdEx(int displayKey) const {
-  return rowOrEmpty(ConfigManager::getSkillEnhanceCfg(game_), displayKey);
+  return skillRow(ConfigManager::getSkillEnhanceCfg(game_), displayKey);
 }
 
 const SkillEnhanceRow& SkillManager::getSkillInfoBySkillIdEx(std::int64_t skillId) const {

@@ -139,9 +139,8 @@ class SkillExPage final : public SkillPageBase {
 };
 
 std::shared_ptr<Page> makeSkillPage(Game& game) {
-  const auto setting = game.use<ClientSettingManager>().findAndGetValueByKey("IsUseNewSkillPage");
-  if (!setting || common::toNumber(*setting) == 0.0) return std::make_shared<SkillPage>(game);
-  return std::make_shared<SkillExPage>(game);
+  if (game.use<ClientSettingManager>().isOn("IsUseNewSkillPage")) return std::make_shared<SkillExPage>(game);
+  return std::make_shared<SkillPage>(game);
 }
 
 }  // namespace

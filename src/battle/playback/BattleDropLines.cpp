@@ -6,6 +6,7 @@
 #include "config/EquipTables.h"
 #include "config/Quality.h"
 #include "config/ResManagerForScript.h"
+#include "config/WireReward.h"
 #include "host/Log.h"
 #include "protobuf/Battle.pb.h"
 
@@ -41,8 +42,7 @@ void addSale(BattleLines& lines, std::int64_t sellCoin) {
 }
 
 std::optional<ResInfoScript> recordOf(Game& game, const Drop::Item& item) {
-  return ResManagerForScript::getResInfoByTypeAndId(game, static_cast<int>(item.itemtype()),
-                                                    static_cast<int>(item.itemid()), item.itemcount());
+  return ResManagerForScript::getResInfoByTypeAndId(game, asReward(item));
 }
 
 void addNamedEquip(BattleLines& lines, const Drop::DetailEquip& piece) {

@@ -212,8 +212,7 @@ class PackagePageEx final : public PackagePageBase {
 /// Called again whenever the server pushes the setting; the new page starts afresh.
 std::shared_ptr<Page> makePackagePage(Game& game) {
   PackagePage_reset(game);
-  const auto setting = game.use<ClientSettingManager>().findAndGetValueByKey("IsUseNewPackagePage");
-  if (setting && common::toNumber(*setting) != 0.0) return std::make_shared<PackagePageEx>(game);
+  if (game.use<ClientSettingManager>().isOn("IsUseNewPackagePage")) return std::make_shared<PackagePageEx>(game);
   return std::make_shared<PackagePage>(game);
 }
 

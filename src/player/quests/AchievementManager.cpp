@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/RowOrEmpty.h"
 #include "player/UserInfo.h"
 #include "protobuf/Const_pb.h"
 #include "protobuf/ZQ_pb.h"
@@ -30,9 +31,7 @@ void jumpTo(Game& game, const AchievementSkipRow& place) {
 }  // namespace
 
 const AchievementRow& AchievementManager::getAchievementInfo(int questId) const {
-  static const AchievementRow kEmpty;
-  const AchievementRow* row = ConfigManager::getAchievementCfg(game_).find(questId);
-  return row ? *row : kEmpty;
+  return rowOrEmpty(ConfigManager::getAchievementCfg(game_).find(questId));
 }
 
 void AchievementManager::requestAchievementInfo() { common::sendEmptyPacket(game_, ZQ_pb::QUEST_GET_QUEST_LIST_C); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/RoleTables.h"
+#include "config/WireReward.h"
 #include "host/services/VaribleManager.h"
 #include "player/UserInfo.h"
 #include "protobuf/Battle.pb.h"
@@ -16,10 +17,6 @@ namespace {
 constexpr int kHighestIdStyle = 1;
 constexpr int kLowestMapId = 100000;
 constexpr int kFirstMapId = 100101;
-
-Reward asReward(const Battle_pb::DropAward::Item& item) {
-  return {static_cast<int>(item.itemtype()), static_cast<int>(item.itemid()), item.itemcount()};
-}
 
 }  // namespace
 
