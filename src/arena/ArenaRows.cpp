@@ -1,11 +1,11 @@
 #include "arena/ArenaRows.h"
 
 #include "arena/ArenaData.h"
-#include "config/GameConfig.h"
 #include "config/ResManagerForScript.h"
 #include "config/Templates.h"
 #include "host/services/VaribleManager.h"
 #include "mercenary/ViewMercenaryInfoPage.h"
+#include "player/GuildLabel.h"
 #include "player/RoleManager.h"
 #include "player/TitleManager.h"
 #include "player/pages/ViewPlayerInfoPage.h"
@@ -29,13 +29,6 @@ std::string iconOf(const Table& table, int id) {
 std::string headOf(Game& game, const Entry& entry) {
   return entry.identitytype() == kPlayerIdentity ? iconOf(ConfigManager::getRoleCfg(game), entry.cfgitemid())
                                                  : iconOf(ConfigManager::getMonsterCfg(game), entry.cfgitemid());
-}
-
-void drawGuild(View& row, const Entry& entry) {
-  const bool inGuild = entry.has_alliancename() && entry.has_allianceid();
-  row.setText("mGuildName",
-              inGuild ? entry.alliancename() + numbered("(ID ", entry.allianceid()) + ")" : row.text("@NoAlliance"));
-  row.setColor("mGuildName", inGuild ? GameConfig::ColorMap::COLOR_DESCRIPTION_BLUE : GameConfig::ColorMap::COLOR_RED);
 }
 
 void drawMercenary(View& row, const Entry& entry) {
@@ -64,7 +57,7 @@ void drawFighter(View& row, const Entry& entry, std::string_view afterName) {
 }
 
 void drawDetails(View& row, const Entry& entry, std::string_view titleSizeSetting) {
-  drawGuild(row, entry);
+  GuildLabel::of(entry).show(row, "mGuildName");
   drawMercenary(row, entry);
   row.setImage("mProfession", RoleManager::getAttrById(row.game(), professionRow(entry), &RoleRow::proIcon));
   drawTitle(row, entry.titleid(), titleSizeSetting, true);

@@ -76,7 +76,7 @@ class BattleChatHistoryPage final : public Page {
   }
 
   void bindHead(View& cell, const Head& head) {
-    cell.setText({{"mLv", "Lv." + std::to_string(head.level)}, {"mName", head.name}});
+    cell.setText({{"mLv", numbered("Lv.", head.level)}, {"mName", head.name}});
     cell.setImage("mPic", RoleManager::getIconById(game(), head.roleItemId));
     cell.setVisible("mPoint", !showsSpeakers() && game().use<ChatManager>().hasNewMsgInBoxById(head.playerId));
     cell.on("onHand", [this, id = head.playerId] { pick(id); });

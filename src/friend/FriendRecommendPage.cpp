@@ -66,7 +66,7 @@ class FriendRecommendPage final : public Page {
   }
 
   void drawCell(View& cell, const FriendRecommendItem& player) {
-    cell.setText({{"mLevel", "Lv." + std::to_string(player.level())},
+    cell.setText({{"mLevel", numbered("Lv.", player.level())},
                   {"mName", shortened(player.name())},
                   {"mFightValue", player.fightvalue()},
                   {"mPlayerTitle", ""}});

@@ -6,6 +6,7 @@
 #include "dialogs/HelpPage.h"
 #include "host/services/VaribleManager.h"
 #include "mainscene/MainScenePages.h"
+#include "player/GuildLabel.h"
 #include "player/RoleManager.h"
 #include "player/TitleManager.h"
 #include "player/UserInfo.h"
@@ -113,15 +114,12 @@ class ProfessionRankingPage final : public Page {
     }
     row.setVisible("mTrophyBG04", player.rank() < 1 || player.rank() > kTrophies);
 
-    const bool inGuild = player.has_alliancename() && player.has_allianceid();
     row.setText({{"mLv", numbered("Lv.", player.level())},
                  {"mName", player.name()},
                  {"mRankingNum", player.rank()},
                  {"mFightingNum", player.fightvalue()},
-                 {"mPersonalSignature", player.signature()},
-                 {"mGuildName", inGuild ? player.alliancename() + numbered("(ID ", player.allianceid()) + ")"
-                                        : text("@NoAlliance")}});
-    row.setColor("mGuildName", inGuild ? GameConfig::ColorMap::COLOR_TITLE_BLUE : GameConfig::ColorMap::COLOR_RED);
+                 {"mPersonalSignature", player.signature()}});
+    GuildLabel::of(player).show(row, "mGuildName", GameConfig::ColorMap::COLOR_TITLE_BLUE);
     row.setImage({{"mPic", RoleManager::getIconById(game(), player.cfgitemid())},
                   {"mMerPic", RoleManager::getIconById(game(), player.roleitemid())},
                   {"mProfession", RoleManager::getAttrById(game(), player.cfgitemid(), &RoleRow::proIcon)}});

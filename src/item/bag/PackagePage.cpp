@@ -1,5 +1,7 @@
 #include "item/bag/PackagePage.h"
 
+#include <fmt/core.h>
+
 #include "config/GameConfig.h"
 #include "dialogs/DecisionPage.h"
 #include "equip/EquipCell.h"
@@ -90,7 +92,7 @@ class PackagePageBase : public Page {
   // The count is that of the filtered list, not of the whole bag.
   void showCapacityInfo() {
     const auto size = game().use<UserInfo>().stateInfo().currentequipbagsize();
-    setText("mBackpackCapacity", std::to_string(model_.equipIds.size()) + numbered("/", size));
+    setText("mBackpackCapacity", fmt::format("{}/{}", model_.equipIds.size(), size));
   }
 
   void expandPackage() {

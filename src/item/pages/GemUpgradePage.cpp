@@ -1,5 +1,7 @@
 #include "item/pages/GemUpgradePage.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "config/GameConfig.h"
@@ -69,7 +71,7 @@ class GemUpgradePage final : public Page {
     const int most = std::max(item.levelUpCostMax, 1);
     const auto entry = game().use<UserItemManager>().getUserItemByItemId(itemId_);
     const int luck = entry ? std::clamp(entry->exp(), 0, most) : 0;
-    setText("LuckyNum", std::to_string(luck) + numbered("/", most));
+    setText("LuckyNum", fmt::format("{}/{}", luck, most));
     setProgress("mExp", common::ratio(luck, most));
   }
 

@@ -1,5 +1,7 @@
 #include "player/pages/PlayerInfoPage.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "config/GameConfig.h"
@@ -64,7 +66,7 @@ class PlayerInfoPage final : public Page {
   std::string experience(const UserInfo& user) const {
     const int level = std::min(user.level(), GameConfig::LevelLimit::PlayerLevel);
     const RoleLevelExpRow* row = level > 0 ? ConfigManager::getRoleLevelExpCfg(game()).lookup(level) : nullptr;
-    return row ? std::to_string(user.exp()) + numbered("/", row->exp) : "";
+    return row ? fmt::format("{}/{}", user.exp(), row->exp) : "";
   }
 
   void showTitle() {

@@ -1,4 +1,6 @@
 // The newbie quests: those of the current stage on one tab, the completed ones on the other.
+#include <fmt/core.h>
+
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
 #include "player/quests/AchievementManager.h"
@@ -85,7 +87,7 @@ class AchievementPage final : public Page {
 
   void bindQuest(Row& row, const Quest_pb::QuestInfo& quest, bool isSelected) {
     const AchievementRow& info = quests_.getAchievementInfo(quest.id());
-    const std::string count = std::to_string(quest.finishedcount()) + numbered("/", info.target);
+    const std::string count = fmt::format("{}/{}", quest.finishedcount(), info.target);
     row.setText({{"mTaskName", info.name}, {"mTaskText", info.achievementType == kCountedQuest ? count : ""}});
     row.setVisible({{"mSelecteBG", isSelected},
                     {"mUpPic", false},

@@ -1,7 +1,7 @@
 #include "stage/dungeon/DungeonPlayerCard.h"
 
-#include "config/GameConfig.h"
 #include "host/services/VaribleManager.h"
+#include "player/GuildLabel.h"
 #include "player/RoleManager.h"
 #include "player/TitleManager.h"
 #include "protobuf/MultiElite.pb.h"
@@ -14,11 +14,10 @@ using MultiElite_pb::RoomMember;
 constexpr int kDefaultTitleSize = 24;
 
 void showGuild(View& view, const RoomMember& member, const DungeonCardOptions& options) {
-  const std::string label = "mGuildName" + options.suffix;
-  const bool inGuild = member.has_alliancename() && (!options.withGuildId || member.has_allianceid());
-  const std::string id = options.withGuildId ? numbered("(ID ", member.allianceid()) + ")" : "";
-  view.setText(label, inGuild ? member.alliancename() + id : view.text("@NoAlliance"));
-  view.setColor(label, inGuild ? GameConfig::ColorMap::COLOR_DESCRIPTION_BLUE : GameConfig::ColorMap::COLOR_RED);
+  const GuildLabel guild = options.withGuildId
+                               ? GuildLabel::of(member)
+                               : GuildLabel{.inGuild = member.has_alliancename(), .name = member.alliancename()};
+  guild.show(view, "mGuildName" + options.suffix);
 }
 
 void showNameAndTitle(View& view, const std::string& label, const RoomMember& member) {

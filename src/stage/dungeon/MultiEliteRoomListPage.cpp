@@ -1,4 +1,6 @@
 // The rooms of the team dungeon that is being played, a page at a time, with the player's own room first.
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "config/GameConfig.h"
@@ -72,7 +74,7 @@ class MultiEliteRoomListPage final : public Page {
 
   void refreshPage() {
     const ZQEliteRoomListSync& rooms = store_.getRoomList();
-    setText("mPageNum", std::to_string(nowPageNum) + numbered("/", rooms.totalpage()));
+    setText("mPageNum", fmt::format("{}/{}", nowPageNum, rooms.totalpage()));
 
     const bool hasMyRoom = rooms.has_inroom();
     std::vector<RoomItem> roomInfoList;
@@ -91,7 +93,7 @@ class MultiEliteRoomListPage final : public Page {
   void drawRoom(Row& row, const RoomItem& room, bool isOwn) {
     row.setText({{"mId", DungeonRooms::numberOf(room.serverroomid())},
                  {"mFightLimit", room.minfightvalue()},
-                 {"mPeopleNum", std::to_string(room.curnum()) + numbered("/", room.maxnum())},
+                 {"mPeopleNum", fmt::format("{}/{}", room.curnum(), room.maxnum())},
                  {"mHostName", room.landlordname()},
                  {"mJoinOrBack", text(isOwn ? "@MultiEliteBackMyRoom" : "@Partake")}});
     row.on("onJoinOrBack", [this, roomId = room.serverroomid()] { onJoinOrBack(roomId); });
