@@ -128,7 +128,7 @@ TEST_F(ArenaTest, AGoodCostsItsHonourAndLeavesNoCellBehind) {
   EXPECT_THAT(sent(), ElementsAre("HONOR_SHOP_LIST_C"));
   pushGoods(6);
   pushGoods(0);
-  push(PLAYER_CONSUME_S, "attrInfo { honorValue: 200 }");
+  pushBalance("honorValue: 200");
   tap("onbuy", kGood, 3);
   EXPECT_THAT(floats(), ElementsAre("@HonorExchangeHonorValueNotEnough"));
   tap("onbuy", kGood, 2);

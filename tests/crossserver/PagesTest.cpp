@@ -157,12 +157,12 @@ TEST_F(CrossServerPagesTest, ABetNeedsASideAndTheStakeAndIsThenMarked) {
   enterBoard(march(11) + kHour);
   EXPECT_THAT(column("mLeftPlayerName", kCell), ElementsAre("P12", "P7"));
   tap("onChargeBtn", kCell, 1);
-  push(PLAYER_CONSUME_S, "attrInfo { coin: 99999 }");
+  pushBalance("coin: 99999");
   tap("onConfirm");
   tap("onRBottomRourBtn");
   tap("onConfirm");
   EXPECT_THAT(floats(), ElementsAre("@CSSelectedBetButton", "@CSBetGoldsNotEnough"));
-  push(PLAYER_CONSUME_S, "attrInfo { coin: 100000 }");
+  pushBalance("coin: 100000");
   tap("onConfirm");
   EXPECT_THAT(sent(),
               ElementsAre(R"(OPCODE_CS_BET_CLICK_C playerIdentify: "s*1*12" betStage: 8 betPlayer: "s*1*123")"));
@@ -292,7 +292,7 @@ TEST_F(CrossServerPagesTest, RewardsAreThoseOfThePresentProfessionAndTheirPictur
   driver().setServerOn(false);
   for (const auto& [profession, gem] : {std::pair{1, "gem_red"}, {3, "gem_blue"}}) {
     visit("PVPActivityPage");
-    push(ROLE_INFO_SYNC_S, fmt::format("roleInfos {{ roleId: 1 type: 1 itemId: 1 prof: {} level: 60 }}", profession));
+    pushHero(fmt::format("itemId: 1 prof: {} level: 60", profession));
     visit("CSBattleRewardPage");
     push(OPCODE_CS_SHOW_REWARDS_S);
     EXPECT_THAT(node("mRewardItem3", kPlacingRow).image, HasSubstr(gem));

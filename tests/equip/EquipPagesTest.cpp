@@ -31,8 +31,6 @@ class EquipPages : public EquipTest {
     tap("onConfirmation");
   }
 
-  void setBalance(const std::string& fields) { push(ZQ_pb::PLAYER_CONSUME_S, "attrInfo { " + fields + " }"); }
-
   void expectRefusal(std::string_view event, std::string_view key) {
     floats();
     sent();
@@ -130,14 +128,14 @@ TEST_F(EquipPages, AMercenarysPieceActsForItAndAViewedOneForNobody) {
 }
 
 TEST_F(EquipPages, EnhancingComparesTheCostWithTheBalanceAtThePress) {
-  setBalance("coin: 5");
+  pushBalance("coin: 5");
   operate(1001, "onEnhance");
   EXPECT_EQ(node("mGold").color, GameConfig::Color::Lack);
   tap("onEnhance");
   EXPECT_EQ(topPage(), "DecisionPage");
   tap("onCancel");
 
-  setBalance("coin: 9000000");
+  pushBalance("coin: 9000000");
   ask("onEnhance");
   EXPECT_THAT(sent(), ElementsAre("EQUIP_ENHANCE_C equipId: 1001"));
   EXPECT_EQ(textOf("mLvNum"), "+9");
@@ -240,7 +238,7 @@ TEST_F(EquipPages, InheritingCanBeTriedAgainAfterARefusalButNotAfterSuccess) {
 }
 
 TEST_F(EquipPages, FusionNeedsAPartnerAndReputation) {
-  setBalance("reputationValue: 1");
+  pushBalance("reputationValue: 1");
   operate(2019, "onGodEquipmentFusion");
   expectRefusal("onFusion", "@PlzSelectCompoundSource");
   tap("onAHand");
@@ -248,7 +246,7 @@ TEST_F(EquipPages, FusionNeedsAPartnerAndReputation) {
   EXPECT_THAT(textOf("mAddAttribute"), testing::EndsWith("%\nCoin find +2.0%"));
   expectRefusal("onFusion", "@ReputationNotEnough");
 
-  setBalance("reputationValue: 2000");
+  pushBalance("reputationValue: 2000");
   ask("onFusion");
   EXPECT_THAT(sent(), ElementsAre("EQUIP_COMPOUND_C fromEquipId: 2018 toEquipId: 2019"));
   EXPECT_FALSE(isShown("mNeedNode"));
@@ -285,7 +283,7 @@ TEST_F(EquipPages, TheForgesOfferIsAskedForOnceForEachPlayer) {
   EXPECT_EQ(textOf("mEquipmentName"), "Godly Dust");
   tap("onRefresh");
   ask("onConfirmation");
-  setBalance("smeltValue: 1749");
+  pushBalance("smeltValue: 1749");
   const std::string refresh = "EQUIP_SMELT_REFRESH_C version: 1";
   EXPECT_THAT(sent(), ElementsAre("EQUIP_SMELT_INFO_C version: 1", refresh, refresh, refresh));
   expectRefusal("onCreate", "@SmeltValueNotEnough");
@@ -303,13 +301,13 @@ TEST_F(EquipPages, TheGodlyForgeOffersTheHerosLevel) {
   EXPECT_THAT(sent(), ElementsAre("EQUIP_SPECIAL_CREATE_C cfgId: 14"));
   EXPECT_EQ(textOf("mMyReputationNum"), "Reputation: 4200");
 
-  setBalance("reputationValue: 1199");
+  pushBalance("reputationValue: 1199");
   tap("onCreate", "RefiningCreateGodContent", 1);
   expectRefusal("onConfirmation", "@ReputationNotEnough");
 }
 
 TEST_F(EquipPages, ASuitPieceEvolvesUncheckedAndSpareOnesDecompose) {
-  setBalance("coin: 199999");
+  pushBalance("coin: 199999");
   operate(2023, "onEvolution");
   EXPECT_TRUE(isShown("mMaterialNode3") && !isShown("mMaterialNode2"));
   EXPECT_EQ(node("mEvolutionNun3-1").color, GameConfig::EquipEvolutionMaterial::Enough);

@@ -3,15 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "support/ClientTest.h"
+#include "pvp/PvpTest.h"
 
-class GuildBattleTest : public ClientTest {
+class GuildBattleTest : public PvpTest {
  protected:
-  void SetUp() override {
-    options.showKeys = true;
-    driver().setServerOn(false);
-  }
-
   void enter(int state, std::string_view parts = "") {
     push(ZQ_pb::ALLIANCE_BATTLE_ENTER_S, fmt::format("battleState: {} leftTime: 600 {}", state, parts));
   }

@@ -70,11 +70,11 @@ TEST_F(MatchesTest, TheInspireQuestionStaysOpenUntilTheLimit) {
   openList("selfInspireNum: 4 totalSelfInspireNum: 9");
   EXPECT_FALSE(node("mInspireNode", kRow, kOtherOpen).visible);
   tap("onInspire", kRow, kOwnOpen);
-  push(PLAYER_CONSUME_S, "attrInfo { gold: 19 }");
+  pushBalance("gold: 19");
   play("tap onConfirmation\ntap onCancel");
   EXPECT_THAT(sent(), IsEmpty());
 
-  push(PLAYER_CONSUME_S, "attrInfo { gold: 20 }");
+  pushBalance("gold: 20");
   tap("onConfirmation");
   EXPECT_THAT(sent(), ElementsAre("ALLIANCE_BATTLE_INSPIRE_C"));
   push(ALLIANCE_BATTLE_INSPIRE_S, "inspireTimes: 5 totalInspireTimes: 10");

@@ -23,9 +23,7 @@ class MainSceneTest : public ClientTest {
   }
 
   void becomeHero(int level, int fight) {
-    push(ROLE_INFO_SYNC_S, fmt::format("roleInfos {{ roleId: 1 type: 1 itemId: 1 prof: 1 name: 'Aldric' level: {} "
-                                       "fight: {} }}",
-                                       level, fight));
+    pushHero(fmt::format("itemId: 1 prof: 1 name: 'Aldric' level: {} fight: {}", level, fight));
     floats();
   }
 

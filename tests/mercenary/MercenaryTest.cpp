@@ -13,7 +13,7 @@ class MercenaryTest : public ClientTest {
 
   void setRole(const std::string& fields) { push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { " + fields + " }"); }
 
-  void setHeroLevel(int level) { setRole("roleId: 1 type: 1 itemId: 1 prof: 1 level: " + std::to_string(level)); }
+  void setHeroLevel(int level) { pushHero("itemId: 1 prof: 1 level: " + std::to_string(level)); }
   void setBrannoc(const std::string& fields) { setRole("roleId: 2 type: 2 itemId: 7 " + fields); }
 
   void openPopup(std::string_view event) {

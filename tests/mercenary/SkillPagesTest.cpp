@@ -17,9 +17,7 @@ class SkillPagesTest : public ClientTest {
   void choose(int row) { tap("onChoiceBtn", "SkillContent", row); }
   Strings carried() { return column("mSkillName", "SkillOpenContent"); }
 
-  void setHero(const std::string& fields) {
-    push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 itemId: 1 prof: 1 " + fields + " }");
-  }
+  void setHero(const std::string& fields) { pushHero("itemId: 1 prof: 1 " + fields); }
 
   void setCleave(const std::string& fields) {
     push(ZQ_pb::SKILL_INFO_SYNC_S, "skillInfos { roleId: 1 id: 3 itemId: 103 " + fields + " }");

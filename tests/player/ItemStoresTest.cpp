@@ -36,12 +36,12 @@ TEST_F(ItemStoresTest, OnlyTheFirstEntryOfAnItemCountsAndAnUnknownItemHasNoType)
 TEST_F(ItemStoresTest, UseChecksTheLevelAndTakesTenAtMost) {
   push(ZQ_pb::ITEM_INFO_SYNC_S,
        "itemInfos { id: 1 itemId: 64002 count: 7 } itemInfos { id: 2 itemId: 64003 count: 25 }");
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 level: 29 }");
+  pushHero("level: 29");
   ItemOprHelper::useTenItem(game(), 64002);
   EXPECT_THAT(floats(), ElementsAre(HasSubstr("30")));
   EXPECT_THAT(sent(), IsEmpty());
 
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 level: 30 }");
+  pushHero("level: 30");
   ItemOprHelper::useTenItem(game(), 64002);
   ItemOprHelper::useTenItem(game(), 64003);
   ItemOprHelper::useItem(game(), 62002, 1, Const_pb::MAGIC);

@@ -61,11 +61,11 @@ TEST_F(QuestPagesTest, GoLeadsToTheQuestOnceTheLevelAllows) {
   play("change MainScenePage");
   openQuests();
   listQuests("questList { id: 11 questState: 1 }");
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 itemId: 1 prof: 1 level: 19 }");
+  pushHero("itemId: 1 prof: 1 level: 19");
   tap("onGoTo");
   EXPECT_THAT(floats(), Contains("This opens at level 20."));
   EXPECT_EQ(topPage(), "AchievementPage");
-  push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 itemId: 1 prof: 1 level: 20 }");
+  pushHero("itemId: 1 prof: 1 level: 20");
   tap("onGoTo");
   EXPECT_THAT(pages(), ElementsAre("BattlePage"));
 }

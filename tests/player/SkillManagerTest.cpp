@@ -16,30 +16,30 @@ class SkillManagerTest : public ClientTest {
   UserInfo& user() { return game().use<UserInfo>(); }
   bool isSeen(int unlockLevel) { return host().storage().getBoolForKey(user().skillSeenKey(unlockLevel)); }
 
-  void pushHero(int level, int slots) {
-    std::string hero = fmt::format("roleId: 1 type: 1 level: {}", level);
+  void pushSlots(int level, int slots) {
+    std::string hero = fmt::format("level: {}", level);
     for (int slot = 0; slot < slots; ++slot) hero += " skills { }";
-    push(ZQ_pb::ROLE_INFO_SYNC_S, "roleInfos { " + hero + " }");
+    pushHero(hero);
   }
 
   void startWithTwoSlots() {
-    pushHero(13, 2);
+    pushSlots(13, 2);
     push(ZQ_pb::SKILL_BAG_S, "roleId: 1 skillId1: [1, 2] skillId2: [2, 0] skillId3: [0, 1]");
   }
 };
 
 TEST_F(SkillManagerTest, ANewSlotLightsTheTabUntilItIsSeen) {
   startWithTwoSlots();
-  pushHero(14, 2);
+  pushSlots(14, 2);
   EXPECT_FALSE(isShown("mSkillPagePoint"));
 
-  pushHero(15, 3);
+  pushSlots(15, 3);
   EXPECT_TRUE(isShown("mSkillPagePoint"));
   EXPECT_THAT(skills().getFightSkillList(), ElementsAre(1, 2, 0));
   EXPECT_THAT(skills().getEquipSkillListByRoleIdAndBagId(1, SkillManager::kDefenseBag), ElementsAre(0, 1, 0));
   EXPECT_FALSE(isSeen(15));
 
-  pushHero(31, 4);
+  pushSlots(31, 4);
   EXPECT_TRUE(isSeen(15));
   EXPECT_FALSE(isSeen(30));
   PageManager::showRedNotice(game(), RedNotice::Skill, false);
@@ -49,14 +49,14 @@ TEST_F(SkillManagerTest, ANewSlotLightsTheTabUntilItIsSeen) {
 
 TEST_F(SkillManagerTest, AResetLeavesAPendingSlotUnseenAndASeenOneStaysDark) {
   startWithTwoSlots();
-  pushHero(15, 3);
+  pushSlots(15, 3);
   user().reset();
   EXPECT_FALSE(isShown("mSkillPagePoint"));
   EXPECT_FALSE(isSeen(15));
 
   host().storage().setBoolForKey(user().skillSeenKey(15), true);
   startWithTwoSlots();
-  pushHero(15, 3);
+  pushSlots(15, 3);
   EXPECT_FALSE(isShown("mSkillPagePoint"));
   EXPECT_EQ(user().skillUnlock.level, 15);
 }

@@ -14,9 +14,6 @@ namespace {
 class UserInfoTest : public ClientTest {
  protected:
   UserInfo& user() { return game().use<UserInfo>(); }
-  void pushHero(std::string_view fields) {
-    push(ZQ_pb::ROLE_INFO_SYNC_S, fmt::format("roleInfos {{ roleId: 1 type: 1 {} }}", fields));
-  }
 };
 
 bool hasLayout(const Node& node, std::string_view name) {
@@ -49,7 +46,7 @@ TEST_F(UserInfoTest, OnlyARiseFromAKnownLevelPlaysTheEffect) {
 }
 
 TEST_F(UserInfoTest, AShortageIsJudgedOnTheFreshBalanceAndRaisesAQuestion) {
-  push(ZQ_pb::PLAYER_CONSUME_S, "attrInfo { gold: 100 coin: 5000000000 }");
+  pushBalance("gold: 100 coin: 5000000000");
   EXPECT_TRUE(user().isGoldEnough(100));
   EXPECT_TRUE(user().isCoinEnough(5'000'000'000));
   wait();

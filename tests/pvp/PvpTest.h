@@ -19,10 +19,8 @@ class PvpTest : public ClientTest {
   }
 
   void setHero(int level, int fight) {
-    push(ZQ_pb::ROLE_INFO_SYNC_S,
-         fmt::format(R"(roleInfos {{ roleId: 1 type: 1 itemId: 1 prof: 1 name: "Aldric" level: {} fight: {} }})", level,
-                     fight));
+    pushHero(fmt::format("itemId: 1 prof: 1 name: 'Aldric' level: {} fight: {}", level, fight));
   }
 
-  void setGold(int gold) { push(ZQ_pb::PLAYER_CONSUME_S, fmt::format("attrInfo {{ gold: {} }}", gold)); }
+  void setGold(int gold) { pushBalance(fmt::format("gold: {}", gold)); }
 };

@@ -70,6 +70,14 @@ void ClientTest::play(std::string_view script) {
   }
 }
 
+void ClientTest::pushHero(std::string_view fields) {
+  push(ZQ_pb::ROLE_INFO_SYNC_S, fmt::format("roleInfos {{ roleId: 1 type: 1 {} }}", fields));
+}
+
+void ClientTest::pushBalance(std::string_view fields) {
+  push(ZQ_pb::PLAYER_CONSUME_S, fmt::format("attrInfo {{ {} }}", fields));
+}
+
 std::string ClientTest::topPage() {
   const Strings open = pages();
   return open.empty() ? "" : open.back();

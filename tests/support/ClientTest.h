@@ -46,6 +46,10 @@ class ClientTest : public testing::Test {
   void play(std::string_view script);
   void tap(std::string_view event, std::string_view layout = {}, int nth = 1) { driver().tap(event, layout, nth); }
   void push(int opcode, std::string_view text = {}) { driver().push(opcode, text); }
+  /// Syncs those fields of the hero's record: "level: 30".
+  void pushHero(std::string_view fields);
+  /// Sets those of the player's balances: "gold: 20".
+  void pushBalance(std::string_view fields);
   void wait(double seconds = 0) { driver().wait(seconds); }
 
   Strings pages() { return openPages(host()); }
