@@ -18,7 +18,8 @@ void addActivityPages(PageCatalogue& pages) {
   addDoubleRechargePages(pages);
   addLoginPages(pages);
   addVipWelfarePage(pages);
-  addDiamondGiftPages(pages);
+  addMammonGiftPage(pages);
+  addWealthClubPage(pages);
   addRoulettePages(pages);
   addSnowfieldPages(pages);
   addWordExchangePage(pages);

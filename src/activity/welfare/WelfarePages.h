@@ -9,4 +9,5 @@ void addRechargeRebatePage(PageCatalogue& pages);
 void addDoubleRechargePages(PageCatalogue& pages);
 void addLoginPages(PageCatalogue& pages);
 void addVipWelfarePage(PageCatalogue& pages);
-void addDiamondGiftPages(PageCatalogue& pages);
+void addMammonGiftPage(PageCatalogue& pages);
+void addWealthClubPage(PageCatalogue& pages);
