@@ -42,14 +42,17 @@ class GuildBossHarmRankPage final : public GuildPopup {
  public:
   explicit GuildBossHarmRankPage(Game& game) : GuildPopup(game, "GuildBossHarmRankPage", "GuildBossRankingPopUp") {
     on("onCloseBtn", &GuildBossHarmRankPage::close);
+    for (const char* unused : {"onQuitGuild", "onContendArray", "onConfirmation"}) on(unused, [] {});
     on(ZQ_pb::ALLIANCE_HARMSORT_S, [this](const ZQAllianceHarmSortS& reply) {
       if (!reply.showtag()) notify("@GuildNoHarmList");
-      manager_.setHarmRank(reply);
+      harms() = reply.showtag() ? copyOf(reply.harms()) : std::vector<AllianceHarm>();
       draw();
     });
   }
 
  private:
+  std::vector<AllianceHarm>& harms() const { return data_.shownHarmRankList; }
+
   void onEnter() override {
     draw();
     manager_.getHarmRank();
@@ -59,7 +62,7 @@ class GuildBossHarmRankPage final : public GuildPopup {
     const AllianceHarm mine = myHarm();
     setText({{"mRanking", ": " + (mine.sort() != 0 ? std::to_string(mine.sort()) : text("@GuildHarmListNoMe"))},
              {"mDamage", mine.harmvalue() != 0 ? numbered(": ", mine.harmvalue()) : " :0"}});
-    list("mContent").show("GuildBossRankingContent", data_.harmRankList, [](Row& row, const AllianceHarm& harm) {
+    list("mContent").show("GuildBossRankingContent", harms(), [](Row& row, const AllianceHarm& harm) {
       row.setText({{"mRanking", harm.sort()},
                    {"mID", harm.name()},
                    {"mLv", numbered("LV", harm.level())},
@@ -70,8 +73,8 @@ class GuildBossHarmRankPage final : public GuildPopup {
 
   /// An empty row for a player who isn't listed.
   AllianceHarm myHarm() const {
-    const auto mine = std::ranges::find(data_.harmRankList, data_.me().id(), &AllianceHarm::id);
-    return data_.me().has_id() && mine != data_.harmRankList.end() ? *mine : AllianceHarm();
+    const auto mine = std::ranges::find(harms(), data_.me().id(), &AllianceHarm::id);
+    return data_.me().has_id() && mine != harms().end() ? *mine : AllianceHarm();
   }
 };
 

@@ -70,6 +70,8 @@ struct GuildData {
   /// By rank, then by fight value.
   std::vector<Alliance_pb::AllianceMember> memberList;
   std::vector<Alliance_pb::AllianceHarm> harmRankList;
+  /// What the damage popup was last sent. The prefetched list may be of an earlier boss, and is not shown.
+  std::vector<Alliance_pb::AllianceHarm> shownHarmRankList;
   std::vector<Alliance_pb::AllianceShopItem> shopList;
   double luckyScore = 0;
   std::int64_t refreshCost = 0;

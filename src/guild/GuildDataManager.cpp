@@ -90,8 +90,8 @@ void GuildDataManager::getGuildListPacket() {
 }
 
 void GuildDataManager::sendRefreshGuildListPacket() {
-  std::int64_t& page = data_.nowRefreshPageNum;
-  page = page < data_.allianceInfo.maxPage ? page + 1 : 1;
+  const std::int64_t lastPage = std::clamp<std::int64_t>(data_.allianceInfo.maxPage, 1, INT32_MAX);
+  data_.nowRefreshPageNum = std::max<std::int64_t>(1, (data_.nowRefreshPageNum + 1) % (lastPage + 1));
   getGuildListPacket();
 }
 

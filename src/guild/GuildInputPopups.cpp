@@ -50,33 +50,30 @@ class InputPopup : public GuildPopup {
 /// Takes a number from 0 to `most`, in decimal digits.
 class NumberPopup : public InputPopup {
  protected:
-  struct Rule {
-    int64_t most;
-    const char* emptyKey;
-    /// Its first slot takes `most`.
-    const char* refusedKey;
-  };
+  NumberPopup(Game& game, const InputForm& form, int64_t most, const char* emptyKey)
+      : InputPopup(game, form), most_(most), emptyKey_(emptyKey) {}
 
-  NumberPopup(Game& game, const InputForm& form, const Rule& rule) : InputPopup(game, form), rule_(rule) {}
-
+  /// Says that the text is no such number.
+  virtual void refuse() = 0;
   virtual void submit(int64_t number) = 0;
 
  private:
   void onInputboxEnter(const std::string& typed) final {
     const std::string digits = common::trim(typed);
-    if (digits.empty()) return notify(rule_.emptyKey);
+    if (digits.empty()) return notify(emptyKey_);
     const auto number = common::stringToInt(digits);
-    if (!number || *number > rule_.most) return notify(rule_.refusedKey, rule_.most);
+    if (!number || *number > most_) return refuse();
     accept(digits);
   }
 
   void confirm(const std::optional<std::string>& digits) final {
-    if (!digits) return notify(rule_.emptyKey);
+    if (!digits) return notify(emptyKey_);
     submit(common::stringToInt(*digits).value());
     close();
   }
 
-  Rule rule_;
+  int64_t most_;
+  const char* emptyKey_;
 };
 
 class GuildCreatePage final : public InputPopup {
@@ -125,7 +122,7 @@ class GuildSearchPopPage final : public NumberPopup {
                      .promptKey = "@GuildInputSearchContent",
                      .inputEvent = "onIDButton",
                      .confirmEvent = "onGuildSearch"},
-                    {GuildSearchIdMax - 1, "@GuildSearchNoContent", "@GuildInputSearchNumber"}) {}
+                    GuildSearchIdMax - 1, "@GuildSearchNoContent") {}
 
  private:
   /// The server's ids lie below it.
@@ -136,6 +133,7 @@ class GuildSearchPopPage final : public NumberPopup {
     setText({{"mTitle", text("@GuildSearch")}, {"mSearchTex", text("@GuildSearchExplain")}});
   }
 
+  void refuse() override { notify("@GuildInputSearchNumber"); }
   void submit(int64_t id) override { manager_.sendSearchGuildPacket(id); }
 };
 
@@ -147,11 +145,12 @@ class GuildSetRestrictionPage final : public NumberPopup {
                      .layoutFile = "GuildSetRestriction",
                      .label = "mRestriction",
                      .promptKey = "@InputRestriction"},
-                    {kMostBattlePoints, "@RestrictionEmpty", "@GuildRestrictTooLarge"}) {}
+                    kMostBattlePoints, "@RestrictionEmpty") {}
 
  private:
   static constexpr int64_t kMostBattlePoints = 9'999'999;
 
+  void refuse() override { notify("@GuildRestrictTooLarge", kMostBattlePoints); }
   void submit(int64_t battlePoint) override { manager_.sendJoinCondition(battlePoint); }
 };
 

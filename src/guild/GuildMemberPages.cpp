@@ -52,6 +52,7 @@ class GuildMemberPop final : public GuildPopup {
   }
 
   void onSecondAction() {
+    if (!member_.has_postion()) return notify("@GuildDataError");
     operate(member_.postion() == PositionType::ViceLeader ? OperType::ChangeLeader : OperType::KickOut);
   }
 

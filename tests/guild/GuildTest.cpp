@@ -225,7 +225,9 @@ TEST_F(GuildTest, BossIsOpenedJoinedAndCountedDown) {
 
 TEST_F(GuildTest, DamageRankingFindsThePlayer) {
   enterOffline();
+  push(ALLIANCE_HARMSORT_S, "showTag: true harms { sort: 9 id: 10001 }");
   driver().open("GuildBossHarmRankPage");
+  EXPECT_EQ(rowCount("GuildBossRankingContent"), 0) << "the prefetched list may be of an earlier boss";
   push(ALLIANCE_HARMSORT_S, "showTag: true harms { sort: 1 id: 5 } harms { sort: 4 id: 10001 harmValue: 90 }");
   EXPECT_EQ(textOf("mRanking"), ": 4");
   EXPECT_EQ(textOf("mDamage"), ": 90");

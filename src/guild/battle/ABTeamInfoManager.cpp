@@ -41,9 +41,8 @@ int ABTeamInfoManager::getTeamSizeByIndex(int team) const {
   return ABConfig::isBattlefield(team) ? static_cast<int>(getTeamListByIndex(team).size()) : 0;
 }
 
-const ABTeamInfoManager::Member* ABTeamInfoManager::memberAt(ABTeamPlace place) const {
-  if (place.pos < 1 || place.pos > getTeamSizeByIndex(place.team)) return nullptr;
-  return &getTeamListByIndex(place.team)[place.pos - 1];
+const ABTeamInfoManager::Member& ABTeamInfoManager::memberAt(ABTeamPlace place) const {
+  return isTaken(place) ? getTeamListByIndex(place.team)[place.pos - 1] : Member::default_instance();
 }
 
 int64_t ABTeamInfoManager::teamCap() const {
@@ -52,7 +51,7 @@ int64_t ABTeamInfoManager::teamCap() const {
 }
 
 std::optional<ABTeamPlace> ABTeamInfoManager::switchPersonByIndexAndPos(ABTeamPlace from, ABTeamPlace to) {
-  if (!memberAt(from) || !memberAt(to)) return std::nullopt;
+  if (!isTaken(from) || !isTaken(to)) return std::nullopt;
   members(from.team)[from.pos - 1].Swap(&members(to.team)[to.pos - 1]);
   renumber();
   return to;
@@ -67,7 +66,7 @@ std::optional<ABTeamPlace> ABTeamInfoManager::onDownstair(ABTeamPlace from) {
 }
 
 std::optional<ABTeamInfoManager::TeamChange> ABTeamInfoManager::changeTeamIndex(ABTeamPlace from) {
-  if (teamCap() == 0 || !memberAt(from)) return std::nullopt;
+  if (teamCap() == 0 || !isTaken(from)) return std::nullopt;
   const int next = from.team % kBattlefields + 1;
   if (getTeamSizeByIndex(next) >= teamCap()) {
     const auto place = switchPersonByIndexAndPos(from, {next, from.pos});
@@ -93,7 +92,7 @@ void ABTeamInfoManager::renumber() {
 }
 
 void ABTeamInfoManager::viewDetail(ABTeamPlace place) const {
-  if (const Member* member = memberAt(place)) PageManager::viewPlayerInfo(game_, member->id());
+  if (isTaken(place)) PageManager::viewPlayerInfo(game_, getPlayerId(place));
 }
 
 ZQAllianceTeamSave ABTeamInfoManager::assemblyTeamInfo() const {

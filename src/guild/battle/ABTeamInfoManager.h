@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "guild/battle/ABConfig.h"
@@ -40,10 +41,20 @@ class ABTeamInfoManager {
   const AllianceBattle_pb::AllianceItemInfo& allianceItemInfo() const { return guild_; }
   const std::vector<Member>& getTeamListByIndex(int team) const { return teamLists_.at(team - 1); }
   int getTeamSizeByIndex(int team) const;
-  /// Null for an empty place.
-  const Member* memberAt(ABTeamPlace place) const;
   /// The most that a team of the own guild may hold: a third of its members, rounded up.
   int64_t teamCap() const;
+
+  // An empty place reads as 0 or "".
+
+  int64_t getPlayerId(ABTeamPlace place) const { return memberAt(place).id(); }
+  const std::string& getPlayerName(ABTeamPlace place) const { return memberAt(place).name(); }
+  /// The member's role.
+  int64_t getPlayerItemId(ABTeamPlace place) const { return memberAt(place).itemid(); }
+  int64_t getPlayerLevel(ABTeamPlace place) const { return memberAt(place).level(); }
+  /// Not 0 for the leader and the vice leaders.
+  int64_t getPlayerFlag(ABTeamPlace place) const { return memberAt(place).flag(); }
+  int64_t getInspireNum(ABTeamPlace place) const { return memberAt(place).inspirenum(); }
+  int64_t getTotalInspireNum(ABTeamPlace place) const { return memberAt(place).totalinspirenum(); }
 
   // Each move gives the member's new place, or nothing if it can't be made.
 
@@ -59,6 +70,8 @@ class ABTeamInfoManager {
   void saveChanges() const;
 
  private:
+  bool isTaken(ABTeamPlace place) const { return place.pos >= 1 && place.pos <= getTeamSizeByIndex(place.team); }
+  const Member& memberAt(ABTeamPlace place) const;
   std::vector<Member>& members(int team) { return teamLists_.at(team - 1); }
   /// Gives every member the `index` and `pos` of where they now stand.
   void renumber();

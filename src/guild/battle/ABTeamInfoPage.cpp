@@ -15,8 +15,6 @@
 
 namespace {
 
-using Member = ABTeamInfoManager::Member;
-
 constexpr int kPlainFrame = 1;
 constexpr int kOwnFrame = 4;
 constexpr int kLeaderFrame = 5;
@@ -64,30 +62,27 @@ class ABTeamInfoPage final : public ABPage {
   }
 
   void drawTeam(int team, Scroll scroll) {
-    teamList(team).show("GuildTeamInformationItem", teams().getTeamListByIndex(team),
-                        [this, team](Row& row, const Member& member) {
-                          drawMember(row, member, {team, static_cast<int>(member.pos())});
-                        },
-                        {.keepOffset = scroll == Scroll::keep});
+    const auto bind = [this, team](Row& row) { drawMember(row, {team, static_cast<int>(row.index()) + 1}); };
+    teamList(team).showRows("GuildTeamInformationItem", teams().getTeamListByIndex(team).size(), bind,
+                            {.keepOffset = scroll == Scroll::keep});
   }
 
-  void drawMember(Row& row, const Member& member, ABTeamPlace place) {
-    const auto roleItemId = asInt(member.itemid());
+  void drawMember(Row& row, ABTeamPlace place) {
+    const auto roleItemId = asInt(teams().getPlayerItemId(place));
     const RoleRow* role = roleItemId ? ConfigManager::getRoleCfg(game()).lookup(*roleItemId) : nullptr;
+    const int64_t inspires = teams().getInspireNum(place);
     row.setImage({{"mPic", role ? role->icon : ""}, {"mProPic", role ? role->proIcon : ""}});
-    row.setText(
-        {{"mName", fmt::format("{}.{}", place.pos, member.name())},
-         {"mLevel", numbered("Lv.", member.level())},
-         {"mInspireNum",
-          member.inspirenum() > 0 ? fmt::format("({}/{})", member.inspirenum(), ABConfig::kInspiresPerRound) : ""}});
-    NodeHelper::setMenuItemQuality(row, "mFrame", frameOf(member));
+    row.setText({{"mName", fmt::format("{}.{}", place.pos, teams().getPlayerName(place))},
+                 {"mLevel", numbered("Lv.", teams().getPlayerLevel(place))},
+                 {"mInspireNum", inspires > 0 ? fmt::format("({}/{})", inspires, ABConfig::kInspiresPerRound) : ""}});
+    NodeHelper::setMenuItemQuality(row, "mFrame", frameOf(place));
     row.setVisible("mHandBG", place == selected_);
     row.on("onFrame", [this, place] { selectOrView(place); });
   }
 
-  int frameOf(const Member& member) const {
-    if (member.flag() != 0) return kLeaderFrame;
-    return member.id() == game().use<UserInfo>().playerId() ? kOwnFrame : kPlainFrame;
+  int frameOf(ABTeamPlace place) const {
+    if (teams().getPlayerFlag(place) != 0) return kLeaderFrame;
+    return teams().getPlayerId(place) == game().use<UserInfo>().playerId() ? kOwnFrame : kPlainFrame;
   }
 
   void selectOrView(ABTeamPlace place) {
