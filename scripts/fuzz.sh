@@ -12,5 +12,5 @@ corpus=build/fuzz/corpus-$target
 mkdir -p "$corpus"
 seeds=()
 [[ $target == markup ]] && seeds=(content/layouts content/tables/FreeTypeFont)
-SPDLOG_LEVEL=off exec "build/fuzz/bin/fuzz-$target" -max_total_time="${2:-600}" -max_len=1024 -timeout=20 \
+SPDLOG_LEVEL=off exec "build/fuzz/bin/fuzz-$target" -max_total_time="${2:-600}" -max_len=1024 -len_control=0 -timeout=20 \
   -artifact_prefix=build/fuzz/ "${@:3}" "$corpus" "${seeds[@]}"
