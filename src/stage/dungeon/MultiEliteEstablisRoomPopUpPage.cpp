@@ -26,7 +26,7 @@ class MultiEliteEstablisRoomPopUpPage final : public Page {
  private:
   void onEnter() override {
     autoStartBtn = true;
-    inputFightValue = "0";
+    inputFightValue = std::string("0");
     refreshPage();
   }
 
