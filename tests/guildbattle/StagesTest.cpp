@@ -171,10 +171,10 @@ TEST_F(StagesTest, OnlyTheSamePlayerKeepsTheRankingAndTheTeams) {
   driver().relogin(true);
   EXPECT_FALSE(store.fightList || store.hasBet);
   EXPECT_EQ(store.selfInspireNum, -1);
-  EXPECT_TRUE(store.rankList && teams.memberAt({1, 1}));
+  EXPECT_TRUE(store.rankList && teams.getTeamSizeByIndex(1) > 0);
 
   driver().relogin(false);
-  EXPECT_FALSE(store.rankList || teams.memberAt({1, 1}));
+  EXPECT_FALSE(store.rankList || teams.getTeamSizeByIndex(1) > 0);
 }
 
 }  // namespace
