@@ -11,12 +11,12 @@ class BenchClient : public Client {
   BenchClient();
 
   void frame() { driver_.frame(); }
-  /// Delivers a packet and its messages, without a frame.
+  // Delivers a packet and its messages, without a frame.
   void receive(int opcode, std::string_view bytes);
 
-  /// A sync of that many new pieces, each a copy of one that the hero owns.
+  // A sync of that many new pieces, each a copy of one that the hero owns.
   std::string newPieces(int count);
-  /// A push of that many world chat lines.
+  // A push of that many world chat lines.
   static std::string chatLines(int count);
 
  private:

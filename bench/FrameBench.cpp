@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kFramesPerMinute = 60 * ScriptDriver::kFramesPerSecond;
 
-/// To reach: 10,000 rows in 1.2 times the time of 100, with no more views.
+// To reach: 10,000 rows in 1.2 times the time of 100, with no more views.
 void ScrollStep(benchmark::State& state) {
   BenchClient client;
   const auto layout = client.host().scene().createLayout("ArenaRecordPopUp");
@@ -34,7 +34,7 @@ void ScrollStep(benchmark::State& state) {
 }
 BENCHMARK(ScrollStep)->Arg(100)->Arg(10'000);
 
-/// To reach: with a full bag and full chat, 1.2 times the frame without. Both play the same ten minutes.
+// To reach: with a full bag and full chat, 1.2 times the frame without. Both play the same ten minutes.
 void BattleFrame(benchmark::State& state) {
   BenchClient client;
   if (state.range(0)) {
@@ -45,7 +45,7 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->ArgName("full")->Arg(0)->Arg(1)->Iterations(10 * kFramesPerMinute);
 
-/// To reach: 2,000 times real time, and the memory of hour 24 within 2% of hour 1.
+// To reach: 2,000 times real time, and the memory of hour 24 within 2% of hour 1.
 void IdleDay(benchmark::State& state) {
   constexpr int kMinutes = 24 * 60;
   BenchClient client;

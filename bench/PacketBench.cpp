@@ -23,7 +23,7 @@ void FightBareParse(benchmark::State& state) {
 }
 BENCHMARK(FightBareParse)->Unit(benchmark::kMicrosecond);
 
-/// To reach: 3 times the bare parse.
+// To reach: 3 times the bare parse.
 void FightPushToQueue(benchmark::State& state) {
   BenchClient client;
   const std::string bytes = fightInPlay(client);
@@ -36,7 +36,7 @@ void FightPushToQueue(benchmark::State& state) {
 }
 BENCHMARK(FightPushToQueue)->Unit(benchmark::kMicrosecond);
 
-/// To reach: 5,000 pieces in 12 times the time of 500.
+// To reach: 5,000 pieces in 12 times the time of 500.
 void EquipmentSync(benchmark::State& state) {
   std::optional<BenchClient> client;
   for (auto _ : state) {

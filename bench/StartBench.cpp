@@ -6,7 +6,7 @@
 
 namespace {
 
-/// To reach: 100 ms.
+// To reach: 100 ms.
 void StartToLoggedIn(benchmark::State& state) {
   for (auto _ : state) {
     if (std::system("exec '" RPG_CLIENT "' --script /dev/null") != 0) return state.SkipWithError("the client failed");
@@ -14,7 +14,7 @@ void StartToLoggedIn(benchmark::State& state) {
 }
 BENCHMARK(StartToLoggedIn)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// To reach: 40 MiB. A child of this large process would count our pages as its own, so `time` starts it.
+// To reach: 40 MiB. A child of this large process would count our pages as its own, so `time` starts it.
 void MemoryWhenLoggedIn(benchmark::State& state) {
   for (auto _ : state) {
     FILE* report = popen("env time -f %M '" RPG_CLIENT "' --script /dev/null 2>&1", "r");

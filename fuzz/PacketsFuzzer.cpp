@@ -13,7 +13,7 @@
 namespace {
 
 constexpr size_t kHeaderSize = 3;
-/// A fresh client for each input would be too slow; one for all would fill its stores without end.
+// A fresh client for each input would be too slow; one for all would fill its stores without end.
 constexpr int kInputsPerClient = 200;
 
 class Session {

@@ -9,34 +9,34 @@
 
 class UserInfo;
 
-/// When a countdown's label shows its end text before the visit's first reply. Otherwise it is empty until then.
+// When a countdown's label shows its end text before the visit's first reply. Otherwise it is empty until then.
 enum class EndedAtFirst {
   never,
-  /// An earlier visit saw the time run out.
+  // An earlier visit saw the time run out.
   ifSeenOver,
-  /// The same, and before any reply at all.
+  // The same, and before any reply at all.
   unlessSeenRunning,
   always,
 };
 
-/// How a page counts down. The label shows days, hours and minutes.
+// How a page counts down. The label shows days, hours and minutes.
 struct ActivityCountdown {
-  /// The host timer; "Activity_" and the activity's id unless given.
+  // The host timer; "Activity_" and the activity's id unless given.
   std::string timerName;
   std::string timerLabel = "mActivityDaysNum";
-  /// Each reply starts it again. Otherwise the visit's first reply with some time left holds.
+  // Each reply starts it again. Otherwise the visit's first reply with some time left holds.
   bool restarts = false;
-  /// The text, or language key, for when no time is left. Without one it stops at 0 seconds.
+  // The text, or language key, for when no time is left. Without one it stops at 0 seconds.
   std::string endKey;
   EndedAtFirst endedAtFirst = EndedAtFirst::never;
-  /// A negative time is the server's way of not knowing, and empties the label.
+  // A negative time is the server's way of not knowing, and empties the label.
   bool negativeIsUnknown = false;
-  /// The page pops itself when the time runs out.
+  // The page pops itself when the time runs out.
   bool closesPage = false;
-  /// The timer runs on between visits. Only for one that `restarts`: a spent timer would otherwise never be replaced.
+  // The timer runs on between visits. Only for one that `restarts`: a spent timer would otherwise never be replaced.
   bool outlivesPage = false;
 
-  /// The same countdown, reading "closed" whenever it knows of no time left.
+  // The same countdown, reading "closed" whenever it knows of no time left.
   ActivityCountdown orClosed() const;
 };
 
@@ -45,37 +45,37 @@ enum class ActivityBack { toList, pop, refreshListAndPop };
 struct ActivityPageOptions {
   int id = 0;
   std::string layoutFile;
-  /// What "onReturnButton" does.
+  // What "onReturnButton" does.
   ActivityBack back = ActivityBack::toList;
-  /// The topic of "onHelp".
+  // The topic of "onHelp".
   std::string helpKey;
   std::optional<ActivityCountdown> countdown;
 };
 
-/// A page asks for its data in `getPageInfo`, keeps it in an `activityRecord`, and draws in `refreshPage`.
+// A page asks for its data in `getPageInfo`, keeps it in an `activityRecord`, and draws in `refreshPage`.
 class ActivityBasePage : public BasePage {
  public:
   ActivityBasePage(Game& game, std::string name, ActivityPageOptions options);
 
   void onBack();
   void onHelp();
-  /// For the page to bind, since its event differs among the layouts.
+  // For the page to bind, since its event differs among the layouts.
   void onRecharge();
-  /// The close button of a page that serves both as a popup and in the main area, where it can't be popped.
+  // The close button of a page that serves both as a popup and in the main area, where it can't be popped.
   void dismiss();
 
  protected:
-  /// The seconds left, as a reply gives them.
+  // The seconds left, as a reply gives them.
   void setRemainTime(int64_t seconds);
-  /// What is left of that, on a later visit too; nothing before the first reply.
+  // What is left of that, on a later visit too; nothing before the first reply.
   std::optional<int64_t> remainTime() const;
-  /// For the constructor: each credited purchase makes the page ask for its data again.
+  // For the constructor: each credited purchase makes the page ask for its data again.
   void hearRecharges();
-  /// The player's record, read afresh.
+  // The player's record, read afresh.
   const UserInfo& player() const;
-  /// Lowers this activity's red-dot count by one, if it has any.
+  // Lowers this activity's red-dot count by one, if it has any.
   void decreaseReward();
-  /// Brings the row after those to the top of the list, as far as the list reaches.
+  // Brings the row after those to the top of the list, as far as the list reaches.
   void scrollPastRows(int rows);
 
   void onLoad() override;
@@ -87,6 +87,6 @@ class ActivityBasePage : public BasePage {
   void showTimer();
 
   ActivityPageOptions options_;
-  /// Of a page without a countdown, the defaults.
+  // Of a page without a countdown, the defaults.
   ActivityCountdown countdown_;
 };

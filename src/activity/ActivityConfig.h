@@ -12,14 +12,14 @@ class Game;
 enum class OpenWay {
   change,
   push,
-  /// No page: an action of `ActivityFunction`.
+  // No page: an action of `ActivityFunction`.
   click,
   none,
 };
 
-/// One step of a ladder. Its id, which claims name, is its place from 1.
+// One step of a ladder. Its id, which claims name, is its place from 1.
 struct ActivityTier {
-  /// Diamonds recharged or spent, or days.
+  // Diamonds recharged or spent, or days.
   int threshold = 0;
   int rewardId = 0;
 };
@@ -32,31 +32,31 @@ struct ActivityEntry {
   const char* image = "";
   const char* page = "";
   int order = kLast;
-  /// Of the activities that are a ladder.
+  // Of the activities that are a ladder.
   std::span<const ActivityTier> items;
 };
 
 namespace ActivityConfig {
 
-/// Null for an activity that this client doesn't know.
+// Null for an activity that this client doesn't know.
 const ActivityEntry* find(int activityId);
-/// Empty for any activity that is not a ladder.
+// Empty for any activity that is not a ladder.
 std::span<const ActivityTier> tiers(int activityId);
 
 struct WordRecipe {
   int consumeId = 0;
   int rewardId = 0;
-  /// How often it may be made; without limit when negative.
+  // How often it may be made; without limit when negative.
   int times = 0;
 
-  /// Whether it is still allowed, and the bag holds its words.
+  // Whether it is still allowed, and the bag holds its words.
   bool canBeMade(Game& game, int64_t timesLeft) const;
 };
 
-/// The last one takes any one word.
+// The last one takes any one word.
 inline constexpr std::array<WordRecipe, 4> wordRecipes{{{2, 7001, 10}, {3, 7002, 5}, {4, 7003, 1}, {1, 7004, -1}}};
 
-/// Reward ids.
+// Reward ids.
 struct WeekCard {
   int BuyRewardItem = 0;
   std::array<int, 7> DailyRewardItem{};
@@ -68,14 +68,14 @@ inline constexpr std::array<WeekCard, 2> weekCards{{
 }};
 
 namespace Snowfield {
-/// The reward id of each stage.
+// The reward id of each stage.
 inline constexpr std::array reward{35001, 35002, 35003, 35004};
-/// The items to collect, and what they are traded for.
+// The items to collect, and what they are traded for.
 inline constexpr std::array exchangeId{63011, 63012, 63013, 62001};
 inline constexpr int exchangeRewardId = 35100;
 }  // namespace Snowfield
 
-/// The reward ids that each festival chest can hold, at most ten. The first serves as its preview.
+// The reward ids that each festival chest can hold, at most ten. The first serves as its preview.
 inline constexpr std::array kLuxuryChestRewards{10101, 10102, 10103, 10104, 10105, 10106, 10107, 10108, 10109, 10110};
 inline constexpr std::array kCelebrateChestRewards{10201, 10202, 10203, 10204, 10205, 10206, 10207};
 inline constexpr std::array<std::span<const int>, 2> holidayChests{kLuxuryChestRewards, kCelebrateChestRewards};
@@ -84,12 +84,12 @@ namespace Expedition {
 
 struct Stage {
   int rewardId = 0;
-  /// What a player must give within the stage to earn its reward.
+  // What a player must give within the stage to earn its reward.
   int threshold = 0;
   const char* picture = "";
 };
 
-/// From the best rank to the worst, both included.
+// From the best rank to the worst, both included.
 struct RankTier {
   int rankT = 0;
   int rankB = 0;
@@ -99,7 +99,7 @@ struct RankTier {
 struct Supply {
   int itemType = 0;
   int item = 0;
-  /// The contribution that one is worth.
+  // The contribution that one is worth.
   int reward = 0;
 };
 
@@ -113,18 +113,18 @@ inline constexpr std::array<Stage, 7> stageInfo{{
     {25007, 500, "banner/expedition_volcano.png"},
 }};
 
-/// The pictures of a stage's three states. The slot takes its number.
+// The pictures of a stage's three states. The slot takes its number.
 namespace tabPicConfig {
 inline constexpr const char* notOpen = "UI/Expedition/#v1#_lock.png";
 inline constexpr const char* complete = "UI/Expedition/#v1#_green_tick.png";
 inline constexpr const char* open = "UI/Expedition/#v1#_battle.png";
 }  // namespace tabPicConfig
 
-/// The single ranks come first, one for each medal.
+// The single ranks come first, one for each medal.
 inline constexpr std::array<RankTier, 5> rankReward{
     {{1, 1, 25101}, {2, 2, 25102}, {3, 3, 25103}, {4, 10, 25104}, {11, 50, 25105}}};
 
-/// A donation names its place here, from 1.
+// A donation names its place here, from 1.
 inline constexpr std::array<Supply, 3> donationItem{
     {{Reward::kTool, 95001, 1}, {Reward::kTool, 95002, 5}, {Reward::kTool, 95003, 20}}};
 
@@ -133,7 +133,7 @@ inline constexpr std::array<Supply, 3> donationItem{
 }  // namespace ActivityConfig
 
 namespace CumulativeLoginConfig {
-/// The reward id of each day.
+// The reward id of each day.
 inline constexpr std::array DailyRewardItem{27001, 27002, 27003, 27004, 27005, 27006, 27007};
 inline constexpr const char* HELP = "HelpCumulativeLogin";
 }  // namespace CumulativeLoginConfig

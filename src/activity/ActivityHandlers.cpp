@@ -40,7 +40,7 @@ constexpr InfoRequest kEmptyInfoRequests[] = {
     {GRAB_RED_ENVELOPE, RED_ENVELOPE_INFO_C},
 };
 
-/// Asks for what the activity's red dot is worked out from, if there is such a request.
+// Asks for what the activity's red dot is worked out from, if there is such a request.
 void requestInfo(Game& game, int activityId) {
   if (activityId == RECHARGE_REBATE2) {
     Activity_pb::ZQRebateInfo request;
@@ -97,14 +97,14 @@ int claimableTiers(int activityId, int64_t amount, const std::vector<int64_t>& c
   return count;
 }
 
-/// A reply from which `Count` tells how many things wait. The main screen's dot follows at its next check.
+// A reply from which `Count` tells how many things wait. The main screen's dot follows at its next check.
 template <int activityId, class Body, class Count>
 PacketRoute counted(protocol::Opcode<Body> opcode, std::string_view name, Count) {
   return {opcode, name,
           [](Game& game, const Body& reply) { game.use<ActivityInfo>().setRewardCount(activityId, Count()(reply)); }};
 }
 
-/// A reply whose `Amount` is measured against a ladder. A tier that waits lights the main screen's dot at once.
+// A reply whose `Amount` is measured against a ladder. A tier that waits lights the main screen's dot at once.
 template <int activityId, class Body, class Amount>
 PacketRoute ladder(protocol::Opcode<Body> opcode, std::string_view name, Amount) {
   return {opcode, name, [](Game& game, const Body& reply) {

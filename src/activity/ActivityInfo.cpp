@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kFastFightDiscount = 0.5;
 
-/// These two are only counted once their own page has asked, so they mark their cell and nothing more.
+// These two are only counted once their own page has asked, so they mark their cell and nothing more.
 bool holdsBannerDot(int activityId) {
   return activityId != Const_pb::WEEK_CARD && activityId != Const_pb::ACCUMULATIVE_LOGIN;
 }

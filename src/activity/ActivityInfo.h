@@ -15,10 +15,10 @@ inline constexpr std::string_view kActivityListPage = "ActivityPage";
 
 class ActivityInfo {
  public:
-  /// The id of the cells that fill a short list.
+  // The id of the cells that fill a short list.
   static constexpr int closeId = 99999;
 
-  /// An activity as the server lists it.
+  // An activity as the server lists it.
   struct Listed {
     int activityId = 0;
     int stageId = 0;
@@ -26,45 +26,45 @@ class ActivityInfo {
 
   explicit ActivityInfo(Game& game) : game_(game) {}
 
-  /// The list's cells in order, filled up with `closeId`.
+  // The list's cells in order, filled up with `closeId`.
   const std::vector<int>& ids() const { return ids_; }
   bool isOpen(int activityId) const { return activities_.contains(activityId); }
-  /// Whether the player has yet to open its present run.
+  // Whether the player has yet to open its present run.
   bool isNew(int activityId) const;
-  /// How many things wait to be claimed there.
+  // How many things wait to be claimed there.
   int rewardCount(int activityId) const;
   int newCount() const;
-  /// The sum of the counts that hold the main screen's dot.
+  // The sum of the counts that hold the main screen's dot.
   int totalReward() const;
-  /// The two rebates' replies don't say whose they are: both count under this id.
+  // The two rebates' replies don't say whose they are: both count under this id.
   int rebateId() const;
 
-  /// Takes the server's list. The counts start again at 0, and the page of an activity that has ended is left.
+  // Takes the server's list. The counts start again at 0, and the page of an activity that has ended is left.
   void setOpenList(std::span<const Listed> list);
-  /// The player has opened it: it stops being new, on this device for good.
+  // The player has opened it: it stops being new, on this device for good.
   void saveVersion(int activityId);
-  /// The same until the next list only.
+  // The same until the next list only.
   void markSeen(int activityId);
 
   void setRewardCount(int activityId, int count);
-  /// After a claim, or when a page finds nothing to claim: one less, and the main screen's dot follows.
+  // After a claim, or when a page finds nothing to claim: one less, and the main screen's dot follows.
   void decreaseReward(int activityId);
   void checkReward();
   void showNotice(bool visible);
 
-  /// The word exchange's dot depends on the bag. `itemCount` is what a sync says that the player now has.
+  // The word exchange's dot depends on the bag. `itemCount` is what a sync says that the player now has.
   void setWordExchangeTimes(std::vector<int64_t> timesLeft);
   void checkAfterItemSync(int itemId, int64_t itemCount = 0);
   void checkWordExchange(int64_t itemCount = 0);
   bool canExchangeWord() const;
 
   void validateAndRegister();
-  /// Also resets every `activityRecord`.
+  // Also resets every `activityRecord`.
   void reset();
 
  private:
   struct Activity {
-    /// The run that the player has seen, and the one that is open.
+    // The run that the player has seen, and the one that is open.
     int64_t version = 0;
     int64_t newVersion = 0;
     bool isNew = false;
@@ -81,6 +81,6 @@ class ActivityInfo {
   std::vector<int> ids_;
   Activities activities_;
   std::map<int, int> rewardCount_;
-  /// By recipe; nothing before the first reply.
+  // By recipe; nothing before the first reply.
   std::optional<std::vector<int64_t>> wordExchangeTimes_;
 };

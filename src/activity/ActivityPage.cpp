@@ -22,7 +22,7 @@ void openMessagingApp(Game& game) {
   }
 }
 
-/// What an activity without a page does.
+// What an activity without a page does.
 void ActivityFunction(Game& game, int activityId) {
   if (activityId == Const_pb::WECHAT) openMessagingApp(game);
 }
@@ -42,7 +42,7 @@ class ActivityPage final : public Page {
         .show("ActivitiesContent", game().use<ActivityInfo>().ids(), std::bind_front(&ActivityPage::drawCell, this));
   }
 
-  /// The store lists only what the catalogue has.
+  // The store lists only what the catalogue has.
   void drawCell(Row& row, int id) {
     const ActivityInfo& info = game().use<ActivityInfo>();
     const char* image = ActivityConfig::find(id)->image;

@@ -4,7 +4,7 @@
 class Game;
 class PageCatalogue;
 
-/// Opens the activity as its catalogue entry says, or tells the player that it isn't open.
+// Opens the activity as its catalogue entry says, or tells the player that it isn't open.
 void ActivityPage_goActivity(Game& game, int activityId);
 
 namespace PageManager {

@@ -22,7 +22,7 @@ class ActivityRecords {
   std::map<std::type_index, std::function<void()>> resets_;
 };
 
-/// The game's one `Record`. A reset gives it its start values in place, so a page may keep the reference.
+// The game's one `Record`. A reset gives it its start values in place, so a page may keep the reference.
 template <class Record>
 Record& activityRecord(Game& game) {
   Record& record = game.use<Record>();

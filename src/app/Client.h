@@ -14,7 +14,7 @@ class Client {
 
   Host& host() { return host_; }
   Game& game() { return game_; }
-  /// Every page that can be opened by name, the host's own included.
+  // Every page that can be opened by name, the host's own included.
   std::vector<std::string> pageNames();
 
  private:

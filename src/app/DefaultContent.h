@@ -3,5 +3,5 @@
 
 #include <filesystem>
 
-/// The content folder of the checkout that this program was built from.
+// The content folder of the checkout that this program was built from.
 std::filesystem::path defaultContentFolder();

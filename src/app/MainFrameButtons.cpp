@@ -20,14 +20,14 @@ struct PageTab {
   std::string_view pageName;
 };
 
-/// The profile is a popup, so its tab is never the current one.
+// The profile is a popup, so its tab is never the current one.
 constexpr PageTab kPageTabs[] = {
     {"mMainPageBtn", "MainScenePage"},      {"mBattlePageBtn", MainFrame::kBasePage},
     {"mEquipmentPageBtn", "EquipmentPage"}, {"mBackpackPageBtn", "PackagePage"},
     {"mSkillPageBtn", "SkillPage"},         {"mMercenaryPageBtn", "MercenaryPage"},
 };
 
-/// It asks the frame, not the message: a change of page may have failed.
+// It asks the frame, not the message: a change of page may have failed.
 void highlightShownTab(Game& game) {
   const std::string_view shown = game.host().mainFrame().getCurShowPageName();
   highlightFrameTab(game, shown.empty() ? MainFrame::kBasePage : shown);

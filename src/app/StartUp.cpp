@@ -31,7 +31,7 @@ void load(Game& game) {
   game.use<Kind>();
 }
 
-/// Those that listen to the host from the start. Every other module is made on first use.
+// Those that listen to the host from the start. Every other module is made on first use.
 constexpr Module pageRequire[] = {
     {"PackageLogicForScript", load<PackageLogicForScript>},
     {"ListenMessage", load<ListenMessage>},
@@ -59,7 +59,7 @@ bool wantsLowEndPages(Game& game) {
          isOn(game, "OpenForIphone");
 }
 
-/// A failure is always reported. It ends only this step when `contained`, else the whole start-up.
+// A failure is always reported. It ends only this step when `contained`, else the whole start-up.
 void runStep(Game& game, std::string_view name, bool contained, const std::function<void()>& step) {
   try {
     step();

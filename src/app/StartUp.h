@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Loads the modules that must hear the log-in, registers the main pages and gives the host its entry functions.
+// Loads the modules that must hear the log-in, registers the main pages and gives the host its entry functions.
 void startUp(Game& game);

@@ -16,20 +16,20 @@ class ArenaData {
   void reset();
 
   void setArenaLastTimes(int64_t lastTime);
-  /// Writes the new count and price wherever the player's own entry is cached.
+  // Writes the new count and price wherever the player's own entry is cached.
   void takePurchase(const Arena_pb::ZQBuyChallengeTimesRet& purchase);
 
-  /// Puts the red dot of the arena records out.
+  // Puts the red dot of the arena records out.
   static void notifyArenaRecordCancelRedPoint(Game& game);
 
   std::optional<Arena_pb::ZQArenaDefenderListSyncS> ArenaDataPageInfo;
   Arena_pb::ZQArenaRankingListRet ArenaRankCacheInfo;
-  /// The diamonds that the next purchase of challenges costs.
+  // The diamonds that the next purchase of challenges costs.
   std::optional<int64_t> ArenaBuyTimesInitCost;
 
  private:
   GlobalHandlers handlers_;
 };
 
-/// A defender that the computer plays: its `cfgItemId` is a monster's.
+// A defender that the computer plays: its `cfgItemId` is a monster's.
 inline bool isArenaNpc(const Arena_pb::ArenaItemInfo& entry) { return entry.identitytype() == 1; }

@@ -16,7 +16,7 @@ class ZQHonorShopListRet;
 
 class ArenaHonorShop {
  public:
-  /// Takes the shop's events and replies on the page. `onChange` is called whenever the goods have changed.
+  // Takes the shop's events and replies on the page. `onChange` is called whenever the goods have changed.
   ArenaHonorShop(Page& page, std::function<void()> onChange);
 
   void reset();
@@ -34,7 +34,7 @@ class ArenaHonorShop {
   void drawGood(View& cell, const Good& good, const ResInfoScript& resource);
   void buy(const Good& good);
   void refreshExchange();
-  /// Tells the player when it isn't.
+  // Tells the player when it isn't.
   bool isHonorEnough(int price) const;
 
   Page& page_;

@@ -106,7 +106,7 @@ class ArenaPage final : public Page {
                 {"mPrestigeCreateNode", type == PageType::Exchange}});
   }
 
-  /// False when that tab was shown already.
+  // False when that tab was shown already.
   bool switchTo(PageType type) {
     const bool isNew = pageType_ != type;
     selecetTab(type);
@@ -141,7 +141,7 @@ class ArenaPage final : public Page {
     ArenaRows::drawTitle(*this, game().use<TitleManager>().myNowTitleId(), "arenaMyTittleSize", false);
   }
 
-  /// The hero as it is now, which may be ahead of its entry in the ladder.
+  // The hero as it is now, which may be ahead of its entry in the ladder.
   void initPage() {
     drawHero(user().level(), user().fight(), user().roleItemId());
     if (selfInfo_.has_surpluschallengetimes()) setText("mRemainingChallengesNum", selfInfo_.surpluschallengetimes());
@@ -207,7 +207,7 @@ class ArenaPage final : public Page {
     isGotoBattle_ = true;
   }
 
-  /// Offers nothing until the server has named a price.
+  // Offers nothing until the server has named a price.
   void offerChallenges(std::string_view messageKey) {
     const std::optional<int64_t> price = arena_.ArenaBuyTimesInitCost;
     if (!price) return;
@@ -243,9 +243,9 @@ class ArenaPage final : public Page {
   ArenaData& arena_;
   ArenaHonorShop shop_;
   PageType pageType_ = PageType::Arena;
-  /// From the defender list or the ranking, whichever was shown last.
+  // From the defender list or the ranking, whichever was shown last.
   ArenaItemInfo selfInfo_;
-  /// The defender whose challenge has asked for a purchase.
+  // The defender whose challenge has asked for a purchase.
   std::optional<ArenaItemInfo> pendingChallenge_;
   bool isGotoBattle_ = false;
 };

@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Forgets all that the arena's store and page know of the player.
+// Forgets all that the arena's store and page know of the player.
 void ArenaPage_Reset(Game& game);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kRecordTemplate = 56;
 constexpr int kUnwrapped = -1;
 
-/// A record's last four parameters. Those before them fill its text.
+// A record's last four parameters. Those before them fill its text.
 struct Challenger {
   static constexpr int kParams = 4;
 
@@ -78,7 +78,7 @@ class ArenaRecordPage final : public Page {
     game().use<MailDataHelper>().requestMails();
   }
 
-  /// The arena page is told only now, when the dot that it re-reads is out.
+  // The arena page is told only now, when the dot that it re-reads is out.
   void onExit() override {
     ArenaData::notifyArenaRecordCancelRedPoint(game());
     PageManager::refreshPage(game(), "ArenaRecordPageRedPoint");

@@ -7,7 +7,7 @@
 
 class Game;
 
-/// The short form fits a list row: smaller templates, two secondary attributes to a line, no gems or effects.
+// The short form fits a list row: smaller templates, two secondary attributes to a line, no gems or effects.
 enum class EquipForm { full, brief };
 
 class EquipLines {
@@ -16,7 +16,7 @@ class EquipLines {
 
   EquipLines(Game& game, int equipId, EquipForm form) : game_(game), equipId_(equipId), form_(form) {}
 
-  /// Fills this form's variant of a template.
+  // Fills this form's variant of a template.
   std::string styled(std::string_view templateName, std::string_view text) const;
   std::string attributeLine(int grade, std::string_view text) const;
 

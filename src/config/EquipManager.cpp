@@ -21,7 +21,7 @@ constexpr int kLastPrimaryAttr = 100;
 constexpr int kLastSecondaryAttr = 1000;
 constexpr double kDefaultStarDistance = 40;
 
-/// Entry `number` of a list that counts from 1; 0 beyond its ends.
+// Entry `number` of a list that counts from 1; 0 beyond its ends.
 int entryOf(std::span<const int> list, int number) {
   return number >= 1 && number <= std::ssize(list) ? list[number - 1] : 0;
 }

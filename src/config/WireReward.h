@@ -3,7 +3,7 @@
 
 #include "config/Reward.h"
 
-/// From any message with an `itemType`, an `itemId` and an `itemCount`.
+// From any message with an `itemType`, an `itemId` and an `itemCount`.
 Reward asReward(const auto& item) {
   return {static_cast<int>(item.itemtype()), static_cast<int>(item.itemid()), item.itemcount()};
 }

@@ -9,14 +9,14 @@ class Game;
 class PageCatalogue;
 
 struct HelpEntry {
-  /// Not shown.
+  // Not shown.
   std::string title;
   std::string content;
 };
 
 namespace CommonHelpPageVar {
 
-/// Call it before pushing "CommonHelpPage".
+// Call it before pushing "CommonHelpPage".
 void set(Game& game, std::vector<HelpEntry> entries, std::string_view titleKey = "@Explanation");
 
 }  // namespace CommonHelpPageVar

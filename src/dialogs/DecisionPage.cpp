@@ -13,7 +13,7 @@ struct Question {
   DialogText text;
   DecisionCallback callback;
   bool autoClose = true;
-  /// False from the setter until the push that follows it has arrived.
+  // False from the setter until the push that follows it has arrived.
   bool shown = false;
 };
 
@@ -75,7 +75,7 @@ class DecisionMoreLinePage final : public DecisionPage {
   }
 };
 
-/// The dialog stays until the remedy has been opened.
+// The dialog stays until the remedy has been opened.
 void offerRemedy(Game& game, std::string_view messageKey, void (*remedy)(Game&)) {
   const auto accept = [&game, remedy] {
     if (remedy) remedy(game);

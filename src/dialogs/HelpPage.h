@@ -9,8 +9,8 @@ class PageCatalogue;
 
 namespace PageManager {
 
-/// `key` is one of `GameConfig::HelpKey`, or "" to show `content` as the one paragraph. `title` is a finished text, or
-/// "" for the usual one. The special popup is wider and shows only topics.
+// `key` is one of `GameConfig::HelpKey`, or "" to show `content` as the one paragraph. `title` is a finished text, or
+// "" for the usual one. The special popup is wider and shows only topics.
 void showHelp(Game& game, std::string_view key, std::string title = "", bool special = false, std::string content = "");
 
 }  // namespace PageManager
@@ -20,7 +20,7 @@ void Help_SetHelpConfigSpecial(Game& game, std::string_view key, std::string tit
 
 void addHelpPages(PageCatalogue& pages);
 
-/// What sets one help popup apart. A feature may add one of its own.
+// What sets one help popup apart. A feature may add one of its own.
 struct HelpPopup {
   const char* pageName;
   const char* layoutFile;
@@ -29,5 +29,5 @@ struct HelpPopup {
 };
 
 void addHelpPopup(PageCatalogue& pages, const HelpPopup& popup);
-/// Takes what `showHelp` takes.
+// Takes what `showHelp` takes.
 void setHelpConfig(Game& game, const HelpPopup& popup, std::string_view key, std::string title, std::string content);

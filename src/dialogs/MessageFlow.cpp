@@ -33,7 +33,7 @@ Label& labelOf(const Layout& line) {
   return *label;
 }
 
-/// Gives the text's height.
+// Gives the text's height.
 float writePlain(Game& game, const Layout& line, const FloatingLine& content) {
   Label& label = labelOf(line);
   label.setString(content.text);
@@ -53,13 +53,13 @@ float writeRich(Game& game, const Layout& line, const std::string& markup) {
 
 void lift(Node& line, float height) { line.setPositionY(line.position().y + height); }
 
-/// Runs `start` when it is the turn of the batch's line `index`.
+// Runs `start` when it is the turn of the batch's line `index`.
 void startInTurn(Layout& line, size_t index, std::function<void()> start) {
   const float delay = kSecondsBetweenLines * static_cast<float>(index);
   line.runAction(Action::sequence({Action::delay(delay), Action::call(std::move(start))}));
 }
 
-/// The lines of the series, oldest first. They share their node with those of a plain batch.
+// The lines of the series, oldest first. They share their node with those of a plain batch.
 class MessageFlowSeries {
  public:
   static constexpr size_t MaxSize = 12;

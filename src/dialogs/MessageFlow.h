@@ -15,20 +15,20 @@ struct FloatingLine {
   Color color;
 };
 
-/// Shows the lines one under the other, in place of all that floated before. No lines change nothing.
+// Shows the lines one under the other, in place of all that floated before. No lines change nothing.
 void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines);
 
-/// Adds lines to a stack of the last 12, where each lifts the older ones. A batch of more than 12 is ignored.
-/// With `htmlFlag` the texts are markup and bring their own colours.
+// Adds lines to a stack of the last 12, where each lifts the older ones. A batch of more than 12 is ignored.
+// With `htmlFlag` the texts are markup and bring their own colours.
 void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag = false);
 
 namespace common {
 
-/// One floating line of finished text, in a colour of `GameConfig::ColorMap`.
+// One floating line of finished text, in a colour of `GameConfig::ColorMap`.
 void popString(Game& game, std::string text, Color color);
-/// One floating line for each reward with a count above 0.
+// One floating line for each reward with a count above 0.
 void popRewardString(Game& game, const Rewards& rewards);
-/// The line that announces a reward; nothing for an unknown one.
+// The line that announces a reward; nothing for an unknown one.
 std::optional<FloatingLine> rewardLine(Game& game, const Reward& reward, bool isGodly = false);
 
 }  // namespace common

@@ -8,7 +8,7 @@ class PageCatalogue;
 
 namespace PageManager {
 
-/// Takes finished texts.
+// Takes finished texts.
 void showNotice(Game& game, std::string title, std::string message);
 
 }  // namespace PageManager

@@ -12,7 +12,7 @@
 
 class View;
 
-/// A place on a paper doll. Its nodes start with "m" and the name; its event is "on" and the name.
+// A place on a paper doll. Its nodes start with "m" and the name; its event is "on" and the name.
 struct EquipSlot {
   std::string_view name;
   int part = 0;
@@ -34,30 +34,30 @@ inline constexpr std::array<EquipSlot, 10> EquipPartNames{{
     {"OffHand", Const_pb::WEAPON2},
 }};
 
-/// The nodes of one cell of a view. It is made for one drawing: `EquipCell(view, "mA").show(piece)`.
-/// Icon and frame must be there; a layout may leave out any of the others.
+// The nodes of one cell of a view. It is made for one drawing: `EquipCell(view, "mA").show(piece)`.
+// Icon and frame must be there; a layout may leave out any of the others.
 class EquipCell {
  public:
-  /// "mLv", "mLvNum", "mPic", "mHand", "mAni", "mGemNode", "mGemBG1", "mGem01", with `prefix` for the "m".
+  // "mLv", "mLvNum", "mPic", "mHand", "mAni", "mGemNode", "mGemBG1", "mGem01", with `prefix` for the "m".
   explicit EquipCell(View& view, std::string_view prefix = "m");
-  /// The same after the slot's name, except that the frame is the bare "mHelmet".
+  // The same after the slot's name, except that the frame is the bare "mHelmet".
   EquipCell(View& view, const EquipSlot& slot);
-  /// One of a row of cells: "mLv3", "mPic3" and so on, "mGemBG3-1" and "mGem031".
+  // One of a row of cells: "mLv3", "mPic3" and so on, "mGemBG3-1" and "mGem031".
   EquipCell(View& view, int number);
 
-  /// For a layout whose effect node has another name.
+  // For a layout whose effect node has another name.
   EquipCell& effectIn(std::string nodeName);
 
   void show(const UserEquip& piece) const;
-  /// The stored piece, or the empty cell for no id. An id that the store has lost leaves the cell as it is.
+  // The stored piece, or the empty cell for no id. An id that the store has lost leaves the cell as it is.
   void show(std::optional<PieceId> id) const;
-  /// What one of the player's roles wears, or the empty cell. Gems and effect are those of the stored piece.
+  // What one of the player's roles wears, or the empty cell. Gems and effect are those of the stored piece.
   void showWorn(const std::optional<Player_pb::RoleEquip>& worn) const;
-  /// What another player's role wears. `record` is that piece in the snapshot, if it is there.
+  // What another player's role wears. `record` is that piece in the snapshot, if it is there.
   void showViewed(const Player_pb::RoleEquip& worn, const std::optional<Equip_pb::EquipInfo>& record) const;
-  /// Only a picture in a frame, such as an item's.
+  // Only a picture in a frame, such as an item's.
   void showPlain(std::string_view icon, int quality) const;
-  /// The invitation to choose a piece.
+  // The invitation to choose a piece.
   void showEmpty() const;
 
  private:
@@ -76,17 +76,17 @@ class EquipCell {
   std::string gemStem_;
 };
 
-/// How far the step star stands from the name, besides the setting "EquipStarXDistance".
+// How far the step star stands from the name, besides the setting "EquipStarXDistance".
 enum class StarGap { usual, wideAfterLongName, narrow };
 
-/// Level and name in the quality's colour in the rich text "mEquipmentName", and "mStar" behind it if there is one.
+// Level and name in the quality's colour in the rich text "mEquipmentName", and "mStar" behind it if there is one.
 void showEquipName(View& view, int equipId, StarGap gap = StarGap::usual);
-/// "Lv60" above the part's name in "mLv", over what the cell has written there.
+// "Lv60" above the part's name in "mLv", over what the cell has written there.
 void showLevelAndPart(View& view, int equipId);
 
 namespace NodeHelper {
 
-/// The piece's godly effect in that node, which is emptied and hidden for any other piece. The node is optional.
+// The piece's godly effect in that node, which is emptied and hidden for any other piece. The node is optional.
 void addEquipAni(View& view, std::string_view nodeName, const UserEquip& piece);
 
 }  // namespace NodeHelper

@@ -9,14 +9,14 @@
 class EquipChoice {
  public:
   EquipChoice() = default;
-  /// Each of `chosen` ticks the first free row that offers it. One without a row stays chosen and counts.
+  // Each of `chosen` ticks the first free row that offers it. One without a row stays chosen and counts.
   EquipChoice(std::vector<Fodder> options, const std::vector<Fodder>& chosen, size_t limit);
 
   const std::vector<Fodder>& options() const { return options_; }
   std::vector<Fodder> chosen() const;
   bool isChosen(size_t row) const;
   bool isFull() const { return ticks_.size() >= limit_; }
-  /// A full list takes no more.
+  // A full list takes no more.
   void toggle(size_t row);
 
  private:

@@ -19,10 +19,10 @@ constexpr double kCoinsPerExp = 100;
 constexpr double kInheritCoinsPerExp = 120;
 constexpr double kInheritFee = 10000;
 
-/// The kinds of factor in equipStrengthRatio.txt.
+// The kinds of factor in equipStrengthRatio.txt.
 enum WeightType { kNextLevel = 1, kQuality, kEquipLevel, kPart };
 
-/// (level + part weight)², which every godly price scales with.
+// (level + part weight)², which every godly price scales with.
 double priceFactor(Game& game, const UserEquip& piece) {
   const EquipRow& row = EquipManager::getEquipCfgById(game, piece.equipId);
   const double base = row.level + EquipManager::getWeightByPart(row.part);

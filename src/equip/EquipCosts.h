@@ -10,7 +10,7 @@ class Game;
 
 namespace EquipCosts {
 
-/// All the experience that went into a piece or lies in a stone, by the godly attribute that it feeds.
+// All the experience that went into a piece or lies in a stone, by the godly attribute that it feeds.
 struct GodlyExp {
   double first = 0;
   double second = 0;
@@ -23,12 +23,12 @@ struct GodlyCost {
   double items = 0;
 };
 
-/// The essences for the next enhance level.
+// The essences for the next enhance level.
 int64_t getItemNeedForEnhance(Game& game, const UserEquip& piece);
 double getEnhanceCoinCost(int64_t itemCost);
 
 GodlyExp getGodlyTotalExp(Game& game, const UserEquip& piece);
-/// A piece that the store doesn't hold is worth nothing.
+// A piece that the store doesn't hold is worth nothing.
 GodlyExp getGodlyTotalExp(Game& game, const Fodder& fodder);
 
 GodlyCost getSwallowCost(Game& game, std::span<const Fodder> fodder, const UserEquip& target);

@@ -23,14 +23,14 @@ std::string attributeText(Game& game, const UserEquip::Attribute& attribute) {
   return common::getLanguageString(game, "@EquipAttrVal", common::getAttrName(game, attribute.id), attribute.value);
 }
 
-/// Padded, so that the second attribute of a line starts at about the same place.
+// Padded, so that the second attribute of a line starts at about the same place.
 std::string columnText(Game& game, const UserEquip::Attribute& attribute) {
   const std::string value = std::to_string(attribute.value);
   const size_t width = GameConfig::LineWidth::SecondaryAttrNum + value.size() % 2;
   return fmt::format("{} +{:<{}}", common::getAttrName(game, attribute.id), value, width);
 }
 
-/// By grade, then by attribute id. The two ends of the damage range make one text.
+// By grade, then by attribute id. The two ends of the damage range make one text.
 std::map<int, std::map<int, std::string>> attributeTexts(Game& game, const UserEquip& piece, EquipForm form) {
   std::map<int, std::map<int, std::string>> texts;
   std::optional<int> least;
@@ -67,7 +67,7 @@ std::string godlyValueLine(Game& game, const EquipLines& lines, const GodlyAttri
   return lines.styled("GodlyAttr", common::getAttrName(game, godly.attrId) + " +" + value);
 }
 
-/// What the whole-body enhance level makes of a godly attribute, and for one's own piece the step after it.
+// What the whole-body enhance level makes of a godly attribute, and for one's own piece the step after it.
 void addGodlyEffects(Game& game, std::string& text, const GodlyAttribute& godly, bool isViewingOther) {
   const int wholeBody = game.use<UserInfo>().getAllEnhancedLevel(isViewingOther);
   const int level = wholeBody > 0 ? std::min(wholeBody, godly.star) : 0;

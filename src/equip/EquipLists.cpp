@@ -16,7 +16,7 @@
 namespace EquipLists {
 namespace {
 
-/// Far more than one meal can take, and few enough to give each a row.
+// Far more than one meal can take, and few enough to give each a row.
 constexpr int kMostUnitsListed = 99;
 
 using Filter = std::function<bool(const UserEquip&, const EquipRow&)>;
@@ -37,7 +37,7 @@ PieceIds bestFirst(Game& game, PieceIds ids) {
   return ids;
 }
 
-/// Ascending by `rank`, then score, then id.
+// Ascending by `rank`, then score, then id.
 void sortBy(Game& game, PieceIds& ids, const std::function<int(int equipId)>& rank) {
   const UserEquipManager& equips = game.use<UserEquipManager>();
   std::vector<std::tuple<int, int64_t, PieceId>> keys;

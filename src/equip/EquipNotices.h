@@ -22,17 +22,17 @@ class EquipNotices {
     int64_t score = 0;
   };
 
-  /// `showTabDot` switches the group's dot on the bottom bar.
+  // `showTabDot` switches the group's dot on the bottom bar.
   explicit EquipNotices(std::function<void(bool)> showTabDot) : showTabDot_(std::move(showTabDot)) {}
 
   bool hasDot(Slot slot) const;
 
-  /// Weighs a synced piece against the one worn in the slot. False when it leaves the slot to a better piece.
+  // Weighs a synced piece against the one worn in the slot. False when it leaves the slot to a better piece.
   bool offer(Slot slot, Rated piece, std::optional<Rated> worn);
-  /// A piece of this score is gone. The dot does not move on to the next best.
+  // A piece of this score is gone. The dot does not move on to the next best.
   void withdraw(Slot slot, int64_t score);
   void cancel(Slot slot);
-  /// Cancels that part for every wearer whose entry names the piece.
+  // Cancels that part for every wearer whose entry names the piece.
   void cancelNaming(int part, PieceId id);
   void reset();
 

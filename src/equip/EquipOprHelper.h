@@ -18,7 +18,7 @@ class ZQEquipSmeltRet;
 
 namespace EquipOprHelper {
 
-/// `type` is one of `GameConfig::DressEquipType`.
+// `type` is one of `GameConfig::DressEquipType`.
 void dressEquip(Game& game, PieceId id, int64_t roleId, int type);
 void sellEquip(Game& game, PieceId id);
 void sellEquipsWithQuality(Game& game, int quality);
@@ -42,14 +42,14 @@ void compoundEquip(Game& game, PieceId from, PieceId to);
 void smeltEquip(Game& game, std::span<const PieceId> ids);
 void decomposeEquip(Game& game, std::span<const PieceId> ids);
 void getSmeltEquipInfo(Game& game);
-/// Forges what is on offer.
+// Forges what is on offer.
 void buildEquip(Game& game);
 void refreshEquipBulding(Game& game);
 void buildGodlyEquip(Game& game, int cfgId);
 
 void syncSMeltInfo(Game& game, const EquipOpr_pb::ZQEquipSmeltInfoRet& info);
 void equipSmelted(Game& game, const EquipOpr_pb::ZQEquipSmeltRet& result);
-/// Dropped until the store's first load, which reads the same records from the host.
+// Dropped until the store's first load, which reads the same records from the host.
 void syncEquipInfoFromMsg(Game& game, const Equip_pb::ZQEquipInfoSync& sync);
 void deleteEquip(Game& game, PieceId id);
 

@@ -12,21 +12,21 @@ class ForgeSlots {
 
   size_t size() const { return slots_.size(); }
   const std::optional<Fodder>& at(size_t index) const { return slots_.at(index); }
-  /// In slot order, without the gaps.
+  // In slot order, without the gaps.
   std::vector<Fodder> filled() const;
   PieceIds pieces() const;
 
   void clear(size_t index) { slots_.at(index).reset(); }
   void clear() { fill(std::vector<Fodder>{}); }
 
-  /// Replaces every slot by as many of the entries as fit, from the first.
+  // Replaces every slot by as many of the entries as fit, from the first.
   template <class Entries>
   void fill(Entries&& entries) {
     auto entry = entries.begin();
     for (auto& slot : slots_) slot = entry == entries.end() ? std::nullopt : std::optional<Fodder>(*entry++);
   }
 
-  /// As `fill`, except that an unchanged choice keeps its gaps.
+  // As `fill`, except that an unchanged choice keeps its gaps.
   void adopt(const std::vector<Fodder>& chosen);
 
  private:

@@ -10,7 +10,7 @@
 
 namespace {
 
-/// The wire's 64 bits, kept so far inside an int that the next level can't overflow.
+// The wire's 64 bits, kept so far inside an int that the next level can't overflow.
 int narrow(int64_t number) {
   return static_cast<int>(std::clamp<int64_t>(number, -1, std::numeric_limits<int>::max() - 1));
 }

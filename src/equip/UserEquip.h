@@ -15,13 +15,13 @@ namespace Player_pb {
 class RoleEquip;
 }
 
-/// The server's id of one piece. The wire calls both this and the row of equip.txt "equipId".
+// The server's id of one piece. The wire calls both this and the row of equip.txt "equipId".
 enum class PieceId : int64_t {};
 using PieceIds = std::vector<PieceId>;
 
 constexpr int64_t wireId(PieceId id) { return static_cast<int64_t>(id); }
 
-/// One unit of a stack of godly experience stones. Bag ids and piece ids overlap, hence the two types.
+// One unit of a stack of godly experience stones. Bag ids and piece ids overlap, hence the two types.
 struct ExpStone {
   int64_t bagId = 0;
   int itemId = 0;
@@ -29,14 +29,14 @@ struct ExpStone {
   bool operator==(const ExpStone&) const = default;
 };
 
-/// What a selection list offers and a forging slot holds.
+// What a selection list offers and a forging slot holds.
 using Fodder = std::variant<PieceId, ExpStone>;
 
 inline constexpr int kGemSocketCount = 4;
-/// Socket 1 first: nothing while unpunched, 0 when empty, else the gem's item id.
+// Socket 1 first: nothing while unpunched, 0 when empty, else the gem's item id.
 using GemSockets = std::array<std::optional<int>, kGemSocketCount>;
 
-/// The first godly attribute grows with common experience, the second with reputation experience.
+// The first godly attribute grows with common experience, the second with reputation experience.
 enum class GodlyPos { first, second };
 inline constexpr std::array kGodlyPositions{GodlyPos::first, GodlyPos::second};
 
@@ -56,21 +56,21 @@ struct UserEquip {
   };
 
   static UserEquip from(const Equip_pb::EquipInfo& record);
-  /// A role's worn entry knows neither attributes nor score, so the piece reads as not godly.
+  // A role's worn entry knows neither attributes nor score, so the piece reads as not godly.
   static UserEquip from(const Player_pb::RoleEquip& worn);
 
   const GodlyAttribute& godly(GodlyPos pos) const { return pos == GodlyPos::first ? firstGodly : secondGodly; }
   bool isGodly() const { return firstGodly || secondGodly; }
   bool hasGem() const;
   bool hasSocket() const;
-  /// Whether that godly attribute is there and short of its last star.
+  // Whether that godly attribute is there and short of its last star.
   bool canGrow(GodlyPos pos) const;
   bool canSwallow() const { return canGrow(GodlyPos::first) || canGrow(GodlyPos::second); }
-  /// Whether this piece fits `eater`: one that can grow only one attribute takes no piece that has the other.
+  // Whether this piece fits `eater`: one that can grow only one attribute takes no piece that has the other.
   bool isSwallowable(const UserEquip& eater) const;
-  /// The position that a piece with exactly one godly attribute lacks; else nothing.
+  // The position that a piece with exactly one godly attribute lacks; else nothing.
   std::optional<GodlyPos> canCompound() const;
-  /// The layout of its godly effect.
+  // The layout of its godly effect.
   std::string getGodlyAni() const;
 
   PieceId id{};

@@ -18,7 +18,7 @@ namespace Player_pb {
 class RoleInfo;
 }
 
-/// All but `Dress` are classes of the bag. `Part` and `Quality` go with a number.
+// All but `Dress` are classes of the bag. `Part` and `Quality` go with a number.
 enum class EquipClass { All, Godly, Part, Quality, Dress };
 
 class UserEquipManager {
@@ -27,7 +27,7 @@ class UserEquipManager {
 
   bool hasInited() const { return init_; }
   std::optional<UserEquip> getUserEquipById(PieceId id) const;
-  /// As `getUserEquipById` without the copy; good until the next push.
+  // As `getUserEquipById` without the copy; good until the next push.
   const UserEquip* find(PieceId id) const;
 
   // A piece that the store doesn't hold answers false or 0.
@@ -36,7 +36,7 @@ class UserEquipManager {
   bool isSuitbyId(PieceId id) const;
   bool canSwallow(PieceId id) const;
   int getQuality(PieceId id) const;
-  /// Its row of equip.txt, or an empty one.
+  // Its row of equip.txt, or an empty one.
   const EquipRow& rowOf(PieceId id) const;
   static bool isEquipGodly(const Equip_pb::EquipInfo& record);
 
@@ -44,14 +44,14 @@ class UserEquipManager {
   bool isEquipDressed(PieceId id) const;
   bool isDressedWithEquipInfo(const UserEquip& piece) const;
   bool isEquipDressedOnPlayer(const UserEquip& piece) const;
-  /// Empty for a piece that nobody wears.
+  // Empty for a piece that nobody wears.
   std::string getDressedRoleName(PieceId id) const;
-  /// The rows of SuitAttr.txt in force on the hero.
+  // The rows of SuitAttr.txt in force on the hero.
   std::vector<int> getDressedSuitAttrs() const;
 
-  /// In the order of their ids.
+  // In the order of their ids.
   PieceIds getEquipIdsByClass(EquipClass kind = EquipClass::All, int sub = 0) const;
-  /// Counts bag pieces only, so 0 for `Dress`.
+  // Counts bag pieces only, so 0 for `Dress`.
   int countByClass(EquipClass kind, int sub = 0) const;
   int countEquipAll() const { return bagCount_; }
   int countEquipGodly() const { return countByClass(EquipClass::Godly); }
@@ -63,19 +63,19 @@ class UserEquipManager {
   bool isPartNeedNotice(int part, std::optional<int64_t> roleId = {}) const;
   void cancelNotice(int part, std::optional<int64_t> roleId = {});
 
-  /// The first load after a log-in, from the host's data store. It raises no dots.
+  // The first load after a log-in, from the host's data store. It raises no dots.
   void check();
   void syncOneEquipInfo(const Equip_pb::EquipInfo& record);
   void deleteEquip(PieceId id);
   void takeOn(PieceId id);
   void takeOff(PieceId id);
-  /// Switches the bag-full dot.
+  // Switches the bag-full dot.
   void checkPackage();
   void reset();
   void setUninited() { reset(); }
 
  private:
-  /// The classes are read off these entries, so a piece can't be left behind in one.
+  // The classes are read off these entries, so a piece can't be left behind in one.
   struct Entry {
     UserEquip piece;
     int part = 0;
@@ -86,7 +86,7 @@ class UserEquipManager {
   };
 
   const UserEquip& pieceOrEmpty(PieceId id) const;
-  /// Pieces may arrive before anything has read the hero's record.
+  // Pieces may arrive before anything has read the hero's record.
   void ensureHero();
   Entry& classify(UserEquip piece);
   void setInBag(Entry& entry, bool inBag);

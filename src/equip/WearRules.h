@@ -7,10 +7,10 @@ class Game;
 
 namespace EquipManager {
 
-/// Mercenaries go by the hero's level too.
+// Mercenaries go by the hero's level too.
 bool isDressableWithLevel(Game& game, int equipId);
 bool isDressable(Game& game, int equipId, int professionId);
-/// The percentage that a rating gives, with one decimal and no sign.
+// The percentage that a rating gives, with one decimal and no sign.
 std::string getBattleAttrEffect(Game& game, int attrId, int value);
 
 }  // namespace EquipManager

@@ -9,7 +9,7 @@
 class PageCatalogue;
 
 void NewbieGuidePage_SetInfo(Game& game, NewbieGuideInfo info);
-/// Fills "PromptPage" with a topic of `GameConfig::HelpKey`. `title` is a finished text, or "" for the usual one.
+// Fills "PromptPage" with a topic of `GameConfig::HelpKey`. `title` is a finished text, or "" for the usual one.
 void Prompt_SetConfig(Game& game, std::string_view helpKey, std::string title = "");
 
 void addGuidePages(PageCatalogue& pages);

@@ -9,15 +9,15 @@ class Game;
 
 struct NewbieGuideInfo {
   std::string title;
-  /// Rich text.
+  // Rich text.
   std::string content;
 };
 
 namespace NewbieGuideManager {
 
-/// Shows the hint of a `GameConfig::NewbieGuide` key, unless it has been shown before.
+// Shows the hint of a `GameConfig::NewbieGuide` key, unless it has been shown before.
 void guide(Game& game, std::string_view guideKey);
-/// Nothing for a key that has no hint.
+// Nothing for a key that has no hint.
 std::optional<NewbieGuideInfo> getPopUpInfo(Game& game, std::string_view guideKey);
 
 }  // namespace NewbieGuideManager

@@ -18,9 +18,9 @@ using BossPage = GuildData::BossPage;
 
 namespace {
 
-/// For a join whose answer names no time.
+// For a join whose answer names no time.
 constexpr std::int64_t kFightSeconds = 600;
-/// The blood bar is drawn shorter than its track.
+// The blood bar is drawn shorter than its track.
 constexpr double kFullBarScale = 1.09;
 
 }  // namespace

@@ -9,16 +9,16 @@ class View;
 
 class GuildBossPanel {
  public:
-  /// `view` shows the layout "GuildBossIntrusionItem" and outlives the panel.
+  // `view` shows the layout "GuildBossIntrusionItem" and outlives the panel.
   explicit GuildBossPanel(View& view);
 
   void refreshPage();
-  /// Once a frame.
+  // Once a frame.
   void updateCD();
-  /// Explains the guild's vitality in a tip.
+  // Explains the guild's vitality in a tip.
   void onAttributeOpen();
 
-  /// Takes the blood and the time from a guild record.
+  // Takes the blood and the time from a guild record.
   void onReceiveGuild(const Alliance_pb::ZQAllianceInfoS& guild);
   void onReceiveHit(std::int64_t damage);
 

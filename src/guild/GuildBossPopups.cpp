@@ -9,7 +9,7 @@ using namespace Alliance_pb;
 
 namespace {
 
-/// Stays open until the guild record that answers it has come.
+// Stays open until the guild record that answers it has come.
 class GuildOpenBossConfirmPage final : public GuildPopup {
  public:
   explicit GuildOpenBossConfirmPage(Game& game) : GuildPopup(game, "GuildOpenBossConfirmPage", "GeneralDecisionPopUp") {
@@ -71,7 +71,7 @@ class GuildBossHarmRankPage final : public GuildPopup {
     });
   }
 
-  /// An empty row for a player who isn't listed.
+  // An empty row for a player who isn't listed.
   AllianceHarm myHarm() const {
     const auto mine = std::ranges::find(harms(), data_.me().id(), &AllianceHarm::id);
     return data_.me().has_id() && mine != harms().end() ? *mine : AllianceHarm();

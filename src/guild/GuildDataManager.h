@@ -14,17 +14,17 @@ class GuildDataManager {
  public:
   explicit GuildDataManager(Game& game);
 
-  /// Nothing without a guild record, or while the server's switch says that the player is in no guild.
+  // Nothing without a guild record, or while the server's switch says that the player is in no guild.
   std::optional<std::int64_t> getGuildId() const;
-  /// True also without a member record.
+  // True also without a member record.
   bool isNormalMember() const;
   std::int64_t getGuildMemberSize() const;
-  /// Null for an unknown boss.
+  // Null for an unknown boss.
   const AllianceBossRow* getBossCfgByBossId(std::int64_t bossId) const;
 
-  /// Asks for the membership; a member's guild record follows it.
+  // Asks for the membership; a member's guild record follows it.
   void requestBasicInfo();
-  /// Fetches the popups' lists one after another, each once, as the guild page's time on screen grows.
+  // Fetches the popups' lists one after another, each once, as the guild page's time on screen grows.
   void requestData(double shownMillis);
   void getMemberList();
   void getShopList();
@@ -38,32 +38,32 @@ class GuildDataManager {
 
   // Finding a guild.
   void getGuildListPacket();
-  /// Asks for the next page of the join list, or for the first after the last.
+  // Asks for the next page of the join list, or for the first after the last.
   void sendRefreshGuildListPacket();
   void onReceiveJoinList(const Alliance_pb::ZQAllianceJoinListS& reply);
   void sendJoinAlliancePacket(std::int64_t guildId);
   void sendSearchGuildPacket(std::int64_t id = 0);
-  /// False for a blank name, which is refused with a notice.
+  // False for a blank name, which is refused with a notice.
   bool createAlliance(const std::string& name);
 
   // Being in one.
   void onSignIn();
-  /// Stores the membership, which is also the only answer that a sign-in gets.
+  // Stores the membership, which is also the only answer that a sign-in gets.
   void setMembership(const Alliance_pb::ZQAllianceEnterS& membership);
   void sendOperation(GuildData::OperType operation, std::int64_t targetId = 0);
   void sendJoinCondition(std::int64_t battlePoint);
   void sendAnnouncement(const std::string& notice);
 
   // The boss.
-  /// The boss panel's main button: opens or joins, by the boss's state.
+  // The boss panel's main button: opens or joins, by the boss's state.
   void openBoss();
   void doOpenBoss();
   void doJoinBoss();
   void doInspire();
-  /// Puts out the main screen's dot for an opened boss.
+  // Puts out the main screen's dot for an opened boss.
   void notifyMainPageRedPoint();
 
-  /// Keeps a reply from the guild page while a popup takes it.
+  // Keeps a reply from the guild page while a popup takes it.
   void removeOnePacket(int opcode);
 
   void resetBossPage();

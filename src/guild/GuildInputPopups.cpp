@@ -12,11 +12,11 @@ struct InputForm {
   const char* pageName;
   const char* layoutFile;
   const char* label;
-  /// What the label says until a text is accepted.
+  // What the label says until a text is accepted.
   const char* promptKey;
   const char* inputEvent = "onInput";
   const char* confirmEvent = "onConfirmation";
-  /// Characters to a line of the label; negative for no wrapping.
+  // Characters to a line of the label; negative for no wrapping.
   int lineWidth = -1;
 };
 
@@ -27,9 +27,9 @@ class InputPopup : public GuildPopup {
     on(form.confirmEvent, [this] { confirm(accepted_); });
   }
 
-  /// Accepts the text, or says why not.
+  // Accepts the text, or says why not.
   virtual void onInputboxEnter(const std::string& typed) = 0;
-  /// Is given only what the label shows, never a text of an earlier showing.
+  // Is given only what the label shows, never a text of an earlier showing.
   virtual void confirm(const std::optional<std::string>& accepted) = 0;
 
   void accept(const std::string& content) {
@@ -47,13 +47,13 @@ class InputPopup : public GuildPopup {
   std::optional<std::string> accepted_;
 };
 
-/// Takes a number from 0 to `most`, in decimal digits.
+// Takes a number from 0 to `most`, in decimal digits.
 class NumberPopup : public InputPopup {
  protected:
   NumberPopup(Game& game, const InputForm& form, int64_t most, const char* emptyKey)
       : InputPopup(game, form), most_(most), emptyKey_(emptyKey) {}
 
-  /// Says that the text is no such number.
+  // Says that the text is no such number.
   virtual void refuse() = 0;
   virtual void submit(int64_t number) = 0;
 
@@ -125,7 +125,7 @@ class GuildSearchPopPage final : public NumberPopup {
                     GuildSearchIdMax - 1, "@GuildSearchNoContent") {}
 
  private:
-  /// The server's ids lie below it.
+  // The server's ids lie below it.
   static constexpr int64_t GuildSearchIdMax = 100'000'000;
 
   void onEnter() override {
@@ -172,7 +172,7 @@ class GuildSetAnnouncementPage final : public InputPopup {
     accept(game().host().restrictedWords().filterWordSentence(typed));
   }
 
-  /// An empty text that was typed clears the announcement.
+  // An empty text that was typed clears the announcement.
   void confirm(const std::optional<std::string>& announcement) override {
     if (announcement) manager_.sendAnnouncement(*announcement);
     close();

@@ -13,7 +13,7 @@ using PositionType = GuildData::PositionType;
 namespace {
 
 constexpr int64_t kTwoDays = 2 * 86400;
-/// Lets the one confirm dialog close before it asks again.
+// Lets the one confirm dialog close before it asks again.
 constexpr double kSecondQuestionDelay = 0.2;
 
 void drawIdentity(View& view, std::string_view rankLabel, const AllianceMember& member) {
@@ -119,7 +119,7 @@ class GuildMembersPage final : public GuildPopup {
     row.on("onGuildMember", [this, member] { onGuildMember(member); });
   }
 
-  /// Only the leader is told.
+  // Only the leader is told.
   std::string lastOnline(const AllianceMember& member) const {
     if (!viewerLeads() || !member.has_leftlogouttime()) return "";
     const int64_t secondsAway = member.leftlogouttime();
@@ -160,7 +160,7 @@ class GuildMembersPage final : public GuildPopup {
     send(ZQ_pb::ALLIANCE_ENTER_C, Wait::no);
   }
 
-  /// The player's own record when the page was entered.
+  // The player's own record when the page was entered.
   AllianceMember viewer_;
 };
 

@@ -55,7 +55,7 @@ class GuildPage final : public Page {
     onPrefetched(ALLIANCE_HARMSORT_S, data_.bossRankInited, &GuildDataManager::setHarmRank);
   }
 
-  /// Stores the first list of its kind in a visit; the later ones are its popup's.
+  // Stores the first list of its kind in a visit; the later ones are its popup's.
   template <class Reply>
   void onPrefetched(protocol::Opcode<Reply> opcode, bool& inited, void (GuildDataManager::*store)(const Reply&)) {
     on(opcode, [this, opcode, &inited, store](const Reply& reply) {
@@ -176,7 +176,7 @@ class GuildPage final : public Page {
     return GameMaths::getStringSubCharacters(announcement, 0, kAnnouncementPreview);
   }
 
-  /// Opens a popup that takes this reply in the page's place until it is popped.
+  // Opens a popup that takes this reply in the page's place until it is popped.
   void handOver(int opcode, std::string_view popup) {
     removePacket(opcode);
     PageManager::pushPage(game(), popup);
@@ -190,7 +190,7 @@ class GuildPage final : public Page {
     PageManager::pushPage(game(), "GuildCreatePage");
   }
 
-  /// The guild battle's own handler of the reply chooses the page.
+  // The guild battle's own handler of the reply chooses the page.
   void onGuildBattle() { send(ZQ_pb::ALLIANCE_BATTLE_ENTER_C); }
 
   bool fightsByItself() const { return data_.me().autofight() == kAutoFightOn; }
@@ -208,7 +208,7 @@ class GuildPage final : public Page {
   GuildData& data_;
   GuildDataManager& manager_;
   UserInfo& user_;
-  /// For one showing, and only if the layout has a place for it.
+  // For one showing, and only if the layout has a place for it.
   std::optional<GuildBossPanel> boss_;
 };
 

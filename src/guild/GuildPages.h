@@ -14,5 +14,5 @@ void addGuildMemberPages(PageCatalogue& pages);
 void addGuildRankingPage(PageCatalogue& pages);
 void addGuildShopPage(PageCatalogue& pages);
 
-/// Forgets the member who was last handed to the member popup.
+// Forgets the member who was last handed to the member popup.
 void GuildMemberPop_reset(Game& game);

@@ -10,7 +10,7 @@ class Diagnostics {
  public:
   void error(std::string text);
 
-  /// Runs `action`; an exception ends only that action and is reported under `what`. True when it ran through.
+  // Runs `action`; an exception ends only that action and is reported under `what`. True when it ran through.
   template <class Action>
   bool protect(std::string_view what, Action&& action) {
     try {
@@ -22,9 +22,9 @@ class Diagnostics {
     }
   }
 
-  /// The errors since the last call, oldest first. A long run keeps only the first few hundred.
+  // The errors since the last call, oldest first. A long run keeps only the first few hundred.
   std::vector<std::string> takeErrors();
-  /// How many there have been in the whole run.
+  // How many there have been in the whole run.
   size_t errorCount() const { return errorCount_; }
 
  private:

@@ -47,7 +47,7 @@ std::unique_ptr<Link> makeLink(const HostOptions& options, const ContentFolder& 
   return std::make_unique<TcpLink>(*address);
 }
 
-/// The sample heroes have played before, so the device remembers what they have seen.
+// The sample heroes have played before, so the device remembers what they have seen.
 void storeSampleFlags(const ContentFolder& content, UserDefault& storage) {
   const std::string flags = content.read("sample-flags.txt").value_or("");
   for (const TextLine& line : contentLines(flags)) storage.setBoolForKey(trimmed(line.text), true);
@@ -55,7 +55,7 @@ void storeSampleFlags(const ContentFolder& content, UserDefault& storage) {
 
 }  // namespace
 
-/// Each stands after those that it is built on.
+// Each stands after those that it is built on.
 struct Host::Services {
   HostOptions options;
   std::unique_ptr<TextMetrics> metrics;

@@ -37,16 +37,16 @@ struct HostEntries;
 
 struct HostOptions {
   std::filesystem::path content;
-  /// Settings that hold over those of the content folder.
+  // Settings that hold over those of the content folder.
   std::map<std::string, std::string> settings;
-  /// "HOST:PORT" of a game server; empty for the built-in sample server.
+  // "HOST:PORT" of a game server; empty for the built-in sample server.
   std::string server;
-  /// Where key/value storage is kept; in memory without one.
+  // Where key/value storage is kept; in memory without one.
   std::optional<std::filesystem::path> storageFile;
   uint32_t seed = 1;
-  /// Language texts show as their key and arguments.
+  // Language texts show as their key and arguments.
   bool showKeys = false;
-  /// Starts in the main frame with empty stores and a server that says nothing.
+  // Starts in the main frame with empty stores and a server that says nothing.
   bool noSample = false;
 };
 
@@ -55,13 +55,13 @@ class Host {
   Host(const HostOptions& options, std::unique_ptr<TextMetrics> metrics);
   ~Host();
 
-  /// Begins the log-in. The logic has filled in its entries by now.
+  // Begins the log-in. The logic has filled in its entries by now.
   void start();
-  /// Closes every page and lets its nodes die. It must come before the logic is destroyed.
+  // Closes every page and lets its nodes die. It must come before the logic is destroyed.
   void stop();
-  /// One frame: clock, packets, messages, the logic's update, the pages, the scene.
+  // One frame: clock, packets, messages, the logic's update, the pages, the scene.
   void step(float seconds);
-  /// Closes the top popup, or asks whether to log out.
+  // Closes the top popup, or asks whether to log out.
   void pressBackKey();
   void enterBackground();
   void enterForeground();
@@ -76,7 +76,7 @@ class Host {
   PacketManager& packets();
   ServerDateManager& serverData();
   GamePrecedure& procedure();
-  /// Null when a real server is used.
+  // Null when a real server is used.
   SampleServer* sampleServer();
 
   ContentFolder& content();

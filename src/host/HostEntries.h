@@ -9,9 +9,9 @@ struct HostEntries {
   std::function<void()> GamePrecedure_preEnterMainMenu = [] {};
   std::function<void()> GamePrecedure_enterBackGround = [] {};
   std::function<void()> GamePrecedure_enterForeground = [] {};
-  /// Another player has logged in.
+  // Another player has logged in.
   std::function<void()> resetAllDataAndScene = [] {};
-  /// The same player has logged in again.
+  // The same player has logged in again.
   std::function<void()> reloginScene = [] {};
   std::function<void()> askLogoutFromMainFrameToLoadingFrame = [] {};
   std::function<void()> validateAndRegisterAllHandler = [] {};

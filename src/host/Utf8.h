@@ -6,9 +6,9 @@
 
 struct Utf8Character {
   char32_t code;
-  /// In bytes.
+  // In bytes.
   size_t size;
 };
 
-/// A byte that begins no character stands for U+FFFD by itself. An empty text gives the size 0.
+// A byte that begins no character stands for U+FFFD by itself. An empty text gives the size 0.
 Utf8Character firstCharacter(std::string_view text);

@@ -12,15 +12,15 @@ class GemCompoundManager {
  public:
   explicit GemCompoundManager(Game& game) : game_(game) {}
 
-  /// The player's gems of the levels that the workshop raises, in bag order.
+  // The player's gems of the levels that the workshop raises, in bag order.
   std::vector<int> getLevelThrToNineGem() const;
-  /// The recipe that raises this gem; null when there is none, or the player has no such gem.
+  // The recipe that raises this gem; null when there is none, or the player has no such gem.
   const GemCompoundRow* getPageData(int gemId) const;
-  /// Whether raising this gem gives the best that the workshop makes.
+  // Whether raising this gem gives the best that the workshop makes.
   bool isHighest(int gemId) const;
   void reset() { nowSelectGem = 0; }
 
-  /// The item id of the gem last picked; 0 for none.
+  // The item id of the gem last picked; 0 for none.
   int nowSelectGem = 0;
 
  private:

@@ -14,12 +14,12 @@ struct ItemUpgradeCost {
   std::int64_t owned = 0;
   bool isCurrency = false;
 
-  /// " 3 (own 14)"
+  // " 3 (own 14)"
   std::string amounts(Game& game) const;
 };
 
-/// The currency first, then the item. A part that the resource catalogue lacks is left out.
+// The currency first, then the item. A part that the resource catalogue lacks is left out.
 std::vector<ItemUpgradeCost> upgradeCostsOf(Game& game, int itemId);
 
-/// How many upgrades the player can pay for. A cost that takes no item, or nothing of one of its parts, gives 0.
+// How many upgrades the player can pay for. A cost that takes no item, or nothing of one of its parts, gives 0.
 std::int64_t judgeCount(std::span<const ItemUpgradeCost> costs);

@@ -6,7 +6,7 @@
 
 namespace {
 
-/// By status, from 1.
+// By status, from 1.
 constexpr std::array kRefusals{"@CDKeyNumNotExist",   "@CDKeyNumNoOpenUse",        "@CDKeyNumExpire",
                                "@CDKeyNumAlreadyUse", "@CDKeyNumPlatformNotRight", "@CDKeyNumSameKeyUsed"};
 

@@ -24,7 +24,7 @@ void sortGiftList(Game& game, std::vector<Mission>& entries) {
   });
 }
 
-/// Up to the first malformed entry.
+// Up to the first malformed entry.
 Rewards plainRewards(std::string_view text) {
   Rewards rewards;
   for (const auto& entry : getResTable(text)) {
@@ -34,7 +34,7 @@ Rewards plainRewards(std::string_view text) {
   return rewards;
 }
 
-/// `text` is "type_id_count_profession,...".
+// `text` is "type_id_count_profession,...".
 std::optional<Reward> rewardOfProfession(std::string_view text, int profession) {
   for (const std::string& entry : common::split(text, ",")) {
     const auto fields = common::split(entry, "_");

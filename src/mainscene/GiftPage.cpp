@@ -98,7 +98,7 @@ class GiftPage final : public Page {
 
   GiftList& gifts_ = game().use<GiftList>();
   std::vector<int> activityShowIds_;
-  /// From 0. It is kept for the next opening.
+  // From 0. It is kept for the next opening.
   std::ptrdiff_t nowActivityIndex_ = 0;
 };
 

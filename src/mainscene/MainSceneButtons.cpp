@@ -12,7 +12,7 @@ struct Destination {
   const char* pageName;
 };
 
-/// These take the main screen's place.
+// These take the main screen's place.
 const std::initializer_list<Destination> kMainPages = {
     // Trade and standing
     {"onMainFair", "MarketPage"},
@@ -30,7 +30,7 @@ const std::initializer_list<Destination> kMainPages = {
     {"onFriend", "FriendPage"},
 };
 
-/// These open over it.
+// These open over it.
 const std::initializer_list<Destination> kPopups = {
     // Gifts and diamonds
     {"onMainGift", "GiftPage"},

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kFirstGiftId = 1;
 constexpr int kFirstGiftTakenBit = 2;
-/// The reward doesn't say which request it answers; the first gift is known by its number of items.
+// The reward doesn't say which request it answers; the first gift is known by its number of items.
 constexpr int kFirstGiftItems = 5;
 constexpr double kFirstGiftAnimationSeconds = 2;
 

@@ -4,9 +4,9 @@
 class Game;
 class PageCatalogue;
 
-/// Forgets the lists that it has received.
+// Forgets the lists that it has received.
 void ProfessionRankingPage_reset(Game& game);
-/// Forgets the code that was typed.
+// Forgets the code that was typed.
 void CDKeyPage_reset(Game& game);
 
 void addMainScenePages(PageCatalogue& pages);

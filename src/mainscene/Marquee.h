@@ -7,13 +7,13 @@ class BroadcastMarquee {
  public:
   explicit BroadcastMarquee(View& screen) : screen_(screen) {}
 
-  /// Forgets the broadcast that was showing, so that the next step takes a new one.
+  // Forgets the broadcast that was showing, so that the next step takes a new one.
   void rewind();
   void step(double seconds);
 
  private:
   View& screen_;
-  /// Milliseconds for which the present broadcast has shown.
+  // Milliseconds for which the present broadcast has shown.
   double broadCastTime_ = 0;
   bool isInAnimation_ = false;
 };

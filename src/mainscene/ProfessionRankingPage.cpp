@@ -139,9 +139,9 @@ class ProfessionRankingPage final : public Page {
   ProfessionType curProType_ = WARRIOR;
   std::string selfRank_ = kRankUnknown;
   std::map<ProfessionType, Ranking> cache_;
-  /// The tabs whose list has come during this visit.
+  // The tabs whose list has come during this visit.
   std::set<ProfessionType> answered_;
-  /// A reply doesn't name its profession, but replies come in the order of their requests.
+  // A reply doesn't name its profession, but replies come in the order of their requests.
   std::deque<ProfessionType> asked_;
 };
 

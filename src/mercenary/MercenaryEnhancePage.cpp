@@ -23,7 +23,7 @@ enum class TrainType { Coin = 1, GoldNormal, GoldMedium, GoldSenior };
 
 struct GoldGrade {
   TrainType type;
-  /// The `maxMercenaryTime` of the VIP level that opens it.
+  // The `maxMercenaryTime` of the VIP level that opens it.
   int gate;
   int cost;
   const char* event;
@@ -44,7 +44,7 @@ struct BaseAttribute {
   std::string rolledLabel() const { return numbered(stem, 2); }
 };
 
-/// In the order of a roll's values.
+// In the order of a roll's values.
 constexpr std::array<BaseAttribute, 4> kBaseAttributes{{
     {Const_pb::STRENGHT, "mStrengthNum"},
     {Const_pb::AGILITY, "mDexterityNum"},
@@ -52,7 +52,7 @@ constexpr std::array<BaseAttribute, 4> kBaseAttributes{{
     {Const_pb::STAMINA, "mStaminaNum"},
 }};
 
-/// 0 for a gate that no level names, which leaves the decision to the server.
+// 0 for a gate that no level names, which leaves the decision to the server.
 int vipLevelFor(Game& game, int gate) {
   const auto& levels = ConfigManager::getVipCfg(game);
   const auto first = std::ranges::find(levels, gate, &VipRow::maxMercenaryTime);
@@ -161,7 +161,7 @@ class MercenaryEnhancePage final : public Page {
   }
 
   Player_pb::RoleInfo userMercenary_;
-  /// A top-grade training is under way, whose roll is kept without asking.
+  // A top-grade training is under way, whose roll is kept without asking.
   bool mIsAfterSenior = false;
 };
 

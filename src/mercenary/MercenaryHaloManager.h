@@ -17,22 +17,22 @@ class MercenaryHaloManager {
 
   explicit MercenaryHaloManager(Game& game) : game_(game) {}
 
-  /// Adds or replaces halos. Only a reset removes any.
+  // Adds or replaces halos. Only a reset removes any.
   void onRecieveSyncMsg(const Player_pb::ZQRoleRingInfoSync& sync);
   void resetData() { HaloMap_.clear(); }
 
-  /// Nothing for a halo that isn't active.
+  // Nothing for a halo that isn't active.
   std::optional<Player_pb::RoleRingInfo> getRingInfoByItemIdNRoleId(int64_t itemId, int64_t roleId) const;
   bool checkActivedByItemId(int64_t roleId, int64_t itemId) const;
   bool checkMerHasRingById(int64_t roleId) const { return HaloMap_.contains(roleId); }
-  /// The red dot: whether the mercenary has the stars for a halo that it has not activated.
+  // The red dot: whether the mercenary has the stars for a halo that it has not activated.
   bool checkHasActivedHaloByMercenary(const Player_pb::RoleInfo& mercenary);
-  /// The stones fed today, to all halos together.
+  // The stones fed today, to all halos together.
   int64_t getCurLvlUpTime() const;
 
-  /// Sorts the halos by mercenary, once.
+  // Sorts the halos by mercenary, once.
   void classifyGroup(const Table<RingRow>& halos);
-  /// The halos of a kind of mercenary in the order of their ids; none for any other role.
+  // The halos of a kind of mercenary in the order of their ids; none for any other role.
   const Group& groupOf(int64_t roleItemId);
 
   // A missing row reads as "" or 0.
@@ -50,7 +50,7 @@ class MercenaryHaloManager {
   std::string getDiscribeByRingId(int id) const { return getAttrByRingId(id, &RingRow::discribe); }
   std::string getConditionByRingId(int id) const { return getAttrByRingId(id, &RingRow::condition); }
 
-  /// Throws unless the id and the level are above 0.
+  // Throws unless the id and the level are above 0.
   template <class Column>
   Column getLevelAttrByItemIdNLevel(int itemId, int level, Column RingLevelRow::*column) const {
     const RingLevelRow* row = levelRow(itemId, level);

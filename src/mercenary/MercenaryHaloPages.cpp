@@ -23,7 +23,7 @@ struct HaloRowNodes {
   std::string_view event;
 };
 
-/// The row of halos on top of both pages, with the choice among them and the activation of the chosen one.
+// The row of halos on top of both pages, with the choice among them and the activation of the chosen one.
 class HaloChoice {
  public:
   HaloChoice(Page& page, const HaloRowNodes& nodes, std::function<void()> redraw) : page_(page), nodes_(nodes) {
@@ -35,7 +35,7 @@ class HaloChoice {
     page.onRefresh(redraw);
   }
 
-  /// Null while the page has no mercenary.
+  // Null while the page has no mercenary.
   const RingRow* chosen() const {
     const auto& group = halos().groupOf(mercenary.itemid());
     return curIndex >= 1 && curIndex <= std::ssize(group) ? &group[curIndex - 1] : nullptr;
@@ -63,7 +63,7 @@ class HaloChoice {
   }
 
   Player_pb::RoleInfo mercenary;
-  /// From 1.
+  // From 1.
   int curIndex = 1;
 
  private:
@@ -202,7 +202,7 @@ class MercenaryHaloEnhancePage final : public SoulStonePage {
     send(ZQ_pb::ROLE_RING_INC_EXP_C, request, Wait::no);
   }
 
-  /// The halo being fed.
+  // The halo being fed.
   int ringId_ = 0;
 };
 

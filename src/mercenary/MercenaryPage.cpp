@@ -72,7 +72,7 @@ class MercenaryPage final : public Page {
   const Player_pb::RoleInfo& selectedMercenary() const { return selected_; }
 
  private:
-  /// A button that does nothing while no mercenary is shown.
+  // A button that does nothing while no mercenary is shown.
   void onMercenary(std::string_view event, std::function<void()> action) {
     on(event, [this, action = std::move(action)] {
       if (selected_.has_roleid()) action();
@@ -96,7 +96,7 @@ class MercenaryPage final : public Page {
   int roleItemId() const { return static_cast<int>(selected_.itemid()); }
   bool isOpen(int slot) const { return game().use<UserInfo>().roleInfo().level() >= kSlotOpenLevels.at(slot - 1); }
 
-  /// Keeps the last record when the host has none.
+  // Keeps the last record when the host has none.
   void readCurrent() {
     if (auto record = UserMercenaryManager::getUserMercenaryByIndex(game(), currentSlot_ - 1)) selected_ = *record;
   }
@@ -185,7 +185,7 @@ class MercenaryPage final : public Page {
     runAnimation(open ? "Open" : "Close");
   }
 
-  /// The server toggles between fighting and resting.
+  // The server toggles between fighting and resting.
   void onJoinBattle() {
     RoleOpr_pb::ZQRoleFight request;
     request.set_roleid(static_cast<int32_t>(selected_.roleid()));
@@ -235,7 +235,7 @@ class MercenaryPage final : public Page {
 
   int currentSlot_ = 1;
   Player_pb::RoleInfo selected_;
-  /// A training roll has been kept since the last drawing.
+  // A training roll has been kept since the last drawing.
   bool needRefresh_ = false;
   bool attributeOpenState_ = true;
 };

@@ -8,9 +8,9 @@ class RoleInfo;
 }
 
 void MainFrame_onMercenaryPageBtn(Game& game);
-/// The mercenary last shown; an empty record before the first visit.
+// The mercenary last shown; an empty record before the first visit.
 const Player_pb::RoleInfo& MercenaryPage_getCurSelectMerRoleInfo(Game& game);
-/// For the poster popup; takes a row of role.txt.
+// For the poster popup; takes a row of role.txt.
 void MercenaryPop_SetRoleId(Game& game, int roleItemId);
 
 void addMercenaryPage(PageCatalogue& pages);

@@ -5,5 +5,5 @@ class Game;
 class PageCatalogue;
 
 void addMercenaryPages(PageCatalogue& pages);
-/// Makes the pages forget the mercenary that they were last given.
+// Makes the pages forget the mercenary that they were last given.
 void resetMercenaryPages(Game& game);

@@ -15,7 +15,7 @@ namespace Player_pb {
 class RoleInfo;
 }
 
-/// The parts that a mercenary wears.
+// The parts that a mercenary wears.
 inline constexpr std::array<EquipSlot, 4> MercenaryEquipNames{{
     {"Chest", Const_pb::CUIRASS},
     {"Legs", Const_pb::LEGGUARD},
@@ -27,7 +27,7 @@ namespace MercenarySheet {
 
 inline constexpr int kHaloCount = 3;
 
-/// The stems of a row of halo cells.
+// The stems of a row of halo cells.
 struct HaloNodes {
   std::string_view name = "mNum";
   std::string_view icon = "mTextPic";
@@ -38,10 +38,10 @@ struct HaloNodes {
 std::string professionText(Game& game, int64_t roleItemId);
 std::string mainAttributeText(Game& game, int64_t roleItemId);
 
-/// "LV.60"
+// "LV.60"
 std::string levelText(const Player_pb::RoleInfo& mercenary);
 void showStars(View& view, int64_t starLevel);
-/// A halo glows if the mercenary has the stars for it and `isActive` says so.
+// A halo glows if the mercenary has the stars for it and `isActive` says so.
 void showHalos(View& view, const Player_pb::RoleInfo& mercenary, const HaloNodes& nodes,
                const std::function<bool(int ringId)>& isActive);
 

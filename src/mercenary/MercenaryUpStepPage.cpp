@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kPageName = "MercenaryUpStepPage";
 constexpr int kSlotSize = 5;
-/// At the top star the bars are measured against this star's experience.
+// At the top star the bars are measured against this star's experience.
 constexpr int kLastStep = 9;
 
 using Star = MercenaryStarRow;
@@ -69,7 +69,7 @@ class MercenaryUpStepPage final : public SoulStonePage {
     showFeeder();
   }
 
-  /// A new star may have opened a skill slot.
+  // A new star may have opened a skill slot.
   void reload() {
     load();
     if (!feeder_) return;

@@ -4,7 +4,7 @@
 class Game;
 class PageCatalogue;
 
-/// `index` is the place in the host's list, from 0.
+// `index` is the place in the host's list, from 0.
 void MercenaryUpStepPage_SetMercenary(Game& game, int index);
 
 void addMercenaryUpStepPage(PageCatalogue& pages);

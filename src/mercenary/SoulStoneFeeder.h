@@ -11,7 +11,7 @@ struct ItemRow;
 
 class SoulStoneFeeder {
  public:
-  /// The lowest stone serves only for making better ones.
+  // The lowest stone serves only for making better ones.
   static constexpr int kSynthesisStone = 90002;
 
   struct Progress {
@@ -23,7 +23,7 @@ class SoulStoneFeeder {
     int64_t level = 0;
     int64_t exp = 0;
     int maxLevel = 0;
-    /// From a level to the next; 0 where the table has no row.
+    // From a level to the next; 0 where the table has no row.
     std::function<int(int level)> expNeeded;
     size_t slotSize = 0;
     int64_t fedToday = 0;
@@ -36,25 +36,25 @@ class SoulStoneFeeder {
 
   enum class Refusal { none, timesOut, slotsFull, topLevel };
 
-  /// Has no stones and no slots.
+  // Has no stones and no slots.
   SoulStoneFeeder() = default;
-  /// Starts from the stones in the player's bag.
+  // Starts from the stones in the player's bag.
   SoulStoneFeeder(Game& game, Target target);
 
-  /// Chooses one stone of the stack at that place of `stock()`.
+  // Chooses one stone of the stack at that place of `stock()`.
   Refusal put(size_t place);
   void takeBack(size_t slot);
-  /// Chooses afresh, the best stones first.
+  // Chooses afresh, the best stones first.
   Refusal fill();
 
-  /// The stones not yet chosen, the highest item id first.
+  // The stones not yet chosen, the highest item id first.
   std::vector<Stack> stock() const;
-  /// One entry a stone, in the order of choosing.
+  // One entry a stone, in the order of choosing.
   const std::vector<const ItemRow*>& chosen() const { return chosen_; }
   Progress real() const { return real_; }
   Progress preview() const;
   bool reachesTop() const { return preview().level >= target_.maxLevel; }
-  /// Of today's stones, with the chosen ones counted as fed.
+  // Of today's stones, with the chosen ones counted as fed.
   int64_t timesLeft() const { return starStoneMaxTimes - target_.fedToday - std::ssize(chosen_); }
 
   int starStoneMaxTimes = 0;

@@ -19,14 +19,14 @@ class SoulStonePage : public Page {
  protected:
   SoulStonePage(Game& game, std::string name, const SoulStonePageOptions& options);
 
-  /// Draws what the chosen stones would bring.
+  // Draws what the chosen stones would bring.
   virtual void showPreview() = 0;
   virtual void sendStones() = 0;
 
   void showFeeder();
   void onExit() override { feeder_.reset(); }
 
-  /// Absent while the page has nothing to feed.
+  // Absent while the page has nothing to feed.
   std::optional<SoulStoneFeeder> feeder_;
 
  private:

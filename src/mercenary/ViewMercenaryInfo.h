@@ -13,7 +13,7 @@ class ViewMercenaryInfo {
  public:
   explicit ViewMercenaryInfo(Game& game) : game_(game) {}
 
-  /// Asks the server; the reply fills this store and opens the page.
+  // Asks the server; the reply fills this store and opens the page.
   void getInfo(int64_t playerId, int64_t mercenaryId);
   void setInfo(const Snapshot_pb::ZQSeeMercenaryInfoRet& reply) { snapshot_ = reply; }
   void clearInfo() { snapshot_.Clear(); }

@@ -8,7 +8,7 @@ class PageCatalogue;
 
 namespace PageManager {
 
-/// Asks the server; the page opens on the reply. `mercenaryId` is the mercenary's `roleId`.
+// Asks the server; the page opens on the reply. `mercenaryId` is the mercenary's `roleId`.
 void viewMercenaryInfo(Game& game, int64_t playerId, int64_t mercenaryId);
 
 }  // namespace PageManager

@@ -13,7 +13,7 @@
 
 namespace {
 
-/// The time's last six digits in reverse, so that neighbouring seconds lie far apart.
+// The time's last six digits in reverse, so that neighbouring seconds lie far apart.
 uint64_t seedOf(int64_t time) {
   std::string digits = std::to_string(time);
   std::ranges::reverse(digits);

@@ -6,8 +6,8 @@ namespace Player_pb {
 class RoleInfo;
 }
 
-/// Level, fight value, profession and attributes, in the labels of the layout template `heroStats` and its page.
-/// The name is left to the page.
+// Level, fight value, profession and attributes, in the labels of the layout template `heroStats` and its page.
+// The name is left to the page.
 void showRoleSheet(View& view, const Player_pb::RoleInfo& role);
-/// Only the attributes that are one number each.
+// Only the attributes that are one number each.
 void showRoleAttributes(View& view, const Player_pb::RoleInfo& role);

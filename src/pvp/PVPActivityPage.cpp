@@ -23,7 +23,7 @@ constexpr int kTeamDungeonLevel = 40;
 constexpr int kCrossServerLevel = 50;
 constexpr size_t kOpeningTimesShown = 2;
 
-/// "20:30" on the device's clock; empty for a time beyond its calendar.
+// "20:30" on the device's clock; empty for a time beyond its calendar.
 std::string localTimeOfDay(int64_t epochMillis) {
   const std::time_t seconds = epochMillis / 1000;
   std::tm local{};
@@ -74,7 +74,7 @@ class PVPActivityPage final : public Page {
     PageManager::changePage(game(), "RegimentWarPage");
   }
 
-  /// The guild battle's own handler of the reply chooses the page.
+  // The guild battle's own handler of the reply chooses the page.
   void onGuildWar() {
     if (user().roleInfo().level() < GameConfig::ALLIANCE_OPEN_LEVEL) {
       return notify("@AllianceLevelNotReached", GameConfig::ALLIANCE_OPEN_LEVEL);
@@ -82,7 +82,7 @@ class PVPActivityPage final : public Page {
     send(ZQ_pb::ALLIANCE_BATTLE_ENTER_C);
   }
 
-  /// The request carries no value: the server turns the switch over.
+  // The request carries no value: the server turns the switch over.
   void onAutomaticJoin() {
     if (user().vipLevel() < kAutoJoinVip) return notify("@AutoJoinNeedVIP1");
     send(ZQ_pb::WORLD_BOSS_AUTO_JOIN_C, Wait::no);

@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Whether an entry of the hub has news. The cross-server war has a dot of its own and doesn't count.
+// Whether an entry of the hub has news. The cross-server war has a dot of its own and doesn't count.
 bool isShowPVPActivityRedPoint(Game& game);

@@ -27,7 +27,7 @@ enum class PageType { recharge, vip };
 
 struct Offer {
   RechargeItem product;
-  /// What a first purchase is multiplied by.
+  // What a first purchase is multiplied by.
   int64_t ratio = 0;
 };
 
@@ -161,7 +161,7 @@ class RechargePage final : public Page {
 
   UserInfo& user_ = game().use<UserInfo>();
   PageType currentPageType_ = PageType::recharge;
-  /// The level whose privileges show.
+  // The level whose privileges show.
   int vipTag_ = 0;
   std::vector<RechargeItem> largeRechargeListInfo_;
 };

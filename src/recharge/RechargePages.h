@@ -7,9 +7,9 @@
 
 class PageCatalogue;
 
-/// Opens the recharge popup on its products or, with false, on the VIP privileges.
+// Opens the recharge popup on its products or, with false, on the VIP privileges.
 void RechargePage_showPage(Game& game, bool isRecharge = true);
-/// The products of "LargeRecharge".
+// The products of "LargeRecharge".
 void Set_LargeRechargeList(Game& game, std::vector<RechargeItem> products);
 
 void addRechargePages(PageCatalogue& pages);

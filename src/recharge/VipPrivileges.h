@@ -9,5 +9,5 @@ struct VipRow;
 
 using VipPrivilegeLines = std::array<std::string, 9>;
 
-/// A line that the level lacks is empty.
+// A line that the level lacks is empty.
 VipPrivilegeLines vipPrivilegeLines(Game& game, const VipRow& vip);

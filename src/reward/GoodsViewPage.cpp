@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDescriptionWidth = 19;
 
-/// What a store that the game is installed from allows.
+// What a store that the game is installed from allows.
 struct PlatformRole {
   std::string name;
   int shareSwitch = 0;

@@ -11,10 +11,10 @@ class View;
 struct ResInfoScript;
 
 struct GoodsViewEntry {
-  /// An entry without an id.
+  // An entry without an id.
   static GoodsViewEntry of(const ResInfoScript& resource);
 
-  /// Without it the row opens no detail.
+  // Without it the row opens no detail.
   std::optional<int> id;
   int type = 0;
   std::string name;
@@ -32,7 +32,7 @@ struct GoodsViewPage {
   std::vector<GoodsViewEntry> mViewGoodsListInfo;
 };
 
-/// Fills the layout "PackPreivew".
+// Fills the layout "PackPreivew".
 void drawGoodsView(View& popup, const GoodsViewPage& goods);
 
 void addGoodsShowListPage(PageCatalogue& pages);

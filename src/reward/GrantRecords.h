@@ -26,7 +26,7 @@ struct GrantRecords {
     std::int64_t viplevel = 0;
   };
 
-  /// Null when the player has no such item.
+  // Null when the player has no such item.
   RewardLogic_pb::Stack* getUserToolInfoByItemId(std::int64_t itemId);
 
   BasicInfo basicInfo;
@@ -37,11 +37,11 @@ struct GrantRecords {
   ById<RewardLogic_pb::Skill> skills;
   ById<RewardLogic_pb::Treasure> treasures;
   ById<RewardLogic_pb::Fragment> fragmentBooks;
-  /// The ids of the fragment merges that the server has told of.
+  // The ids of the fragment merges that the server has told of.
   std::set<std::int64_t> fragmentMerges;
-  /// What "PackPreviewPage" shows.
+  // What "PackPreviewPage" shows.
   std::vector<ResInfoScript> resInfos;
 };
 
-/// Tells the host that `basicInfo` has changed.
+// Tells the host that `basicInfo` has changed.
 void sendMsgTitleStatusChange(Game& game);

@@ -13,14 +13,14 @@ class AnalyticsManager {
  public:
   explicit AnalyticsManager(Game& game);
 
-  /// Reads the table. The first row of an index wins.
+  // Reads the table. The first row of an index wins.
   void init();
 
  private:
   struct Button {
     std::string layoutName;
     std::string func;
-    /// "0" for a plain event; anything else adds the pressed button's tag.
+    // "0" for a plain event; anything else adds the pressed button's tag.
     std::string tag;
     std::string description;
   };

@@ -23,7 +23,7 @@ std::optional<Number> parseWhole(std::string_view text) {
   return number;
 }
 
-/// "@Key(first, second)": what a language text looks like while the client shows keys.
+// "@Key(first, second)": what a language text looks like while the client shows keys.
 std::string keyWithArguments(std::string_view key, std::span<const Text> values) {
   std::string shown(key);
   for (const Text& value : values) shown += (&value == values.data() ? "(" : ", ") + value.str();

@@ -19,28 +19,28 @@ class Game {
 
   Host& host() const { return host_; }
 
-  /// The one `Module` of this game, made on first use as `Module(game)` or `Module()`.
+  // The one `Module` of this game, made on first use as `Module(game)` or `Module()`.
   template <class Module>
   Module& use() {
     return *static_cast<Module*>(obtain(typeid(Module), &make<Module>).get());
   }
 
-  /// The module if something has used it; else null.
+  // The module if something has used it; else null.
   template <class Module>
   Module* find() const {
     return static_cast<Module*>(existing(typeid(Module)));
   }
 
-  /// As `use`, for a holder that keeps the module alive past `drop`.
+  // As `use`, for a holder that keeps the module alive past `drop`.
   template <class Module>
   std::shared_ptr<Module> share() {
     return std::static_pointer_cast<Module>(obtain(typeid(Module), &make<Module>));
   }
 
-  /// Forgets a module, so that its next use makes it afresh.
+  // Forgets a module, so that its next use makes it afresh.
   void drop(std::type_index type);
 
-  /// Reports a fault that the client survives, such as a missing record.
+  // Reports a fault that the client survives, such as a missing record.
   void reportError(std::string text) const;
 
  private:
@@ -67,6 +67,6 @@ class Game {
 
   Host& host_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
-  /// Modules go in the reverse of this order, so that each outlives those that were made on top of it.
+  // Modules go in the reverse of this order, so that each outlives those that were made on top of it.
   std::vector<std::type_index> madeOrder_;
 };

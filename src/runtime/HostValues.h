@@ -12,7 +12,7 @@ class Game;
 
 namespace common {
 
-/// Adds the key if the blackboard lacks it.
+// Adds the key if the blackboard lacks it.
 void setBlackBoardVariable(Game& game, std::string_view key, const Text& value);
 std::optional<std::string> getBlackBoardVariable(Game& game, std::string_view key);
 

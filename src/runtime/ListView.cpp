@@ -14,11 +14,11 @@ void Row::setHeight(float height) {
   row.setContentSize({size.width, height});
 }
 
-/// Shared with the scroll view's callbacks, which may outlive the list by a frame.
+// Shared with the scroll view's callbacks, which may outlive the list by a frame.
 struct ListView::Rows : std::enable_shared_from_this<Rows> {
   Rows(Game& game, ScrollView& scrollView) : game(game), scrollView(scrollView) {}
 
-  /// A row that fails is reported, and the others are drawn.
+  // A row that fails is reported, and the others are drawn.
   void bindRow(Layout& layout, size_t index) {
     auto row = views[&layout].lock();
     if (!row) {

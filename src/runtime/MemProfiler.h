@@ -6,10 +6,10 @@
 class MemProfiler {
  public:
   void start();
-  /// Also writes the growth since the last reading.
+  // Also writes the growth since the last reading.
   void record();
 
  private:
-  /// Kilobytes.
+  // Kilobytes.
   int64_t currMem = 0;
 };

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-/// Nothing for a number that doesn't fit: a plain cast would turn it into some other id.
+// Nothing for a number that doesn't fit: a plain cast would turn it into some other id.
 constexpr std::optional<int> asInt(std::int64_t number) {
   return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
 }

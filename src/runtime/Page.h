@@ -17,28 +17,28 @@
 #include "runtime/View.h"
 
 struct PageOptions {
-  /// The layout that the default `onLoad` loads.
+  // The layout that the default `onLoad` loads.
   std::string layoutFile;
-  /// Logs each page event.
+  // Logs each page event.
   bool showLog = false;
 };
 
-/// Handlers are given once, in the constructor, and heard from enter to exit. Each event runs protected: an exception
-/// is reported and ends only that event.
+// Handlers are given once, in the constructor, and heard from enter to exit. Each event runs protected: an exception
+// is reported and ends only that event.
 class Page : public View, public PageHandler {
  public:
   Page(Game& game, std::string name, PageOptions options);
   ~Page() override;
 
   const std::string& name() const { return name_; }
-  /// From the start of `onEnter` to the end of `onExit`.
+  // From the start of `onEnter` to the end of `onExit`.
   bool isEntered() const { return entered_; }
-  /// Pops this page once the current event has returned.
+  // Pops this page once the current event has returned.
   void close();
 
   using View::on;
 
-  /// A reply or push. The handler takes the parsed body, or nothing.
+  // A reply or push. The handler takes the parsed body, or nothing.
   template <class Body, class Handler>
   void on(protocol::Opcode<Body> opcode, Handler handler) {
     if constexpr (handler::takesNothing<Handler>()) {
@@ -49,32 +49,32 @@ class Page : public View, public PageHandler {
     }
   }
 
-  /// A refresh sent to this page's name. The handler takes the command (`const std::string&`), or nothing.
+  // A refresh sent to this page's name. The handler takes the command (`const std::string&`), or nothing.
   template <class Handler>
   void onRefresh(Handler handler) {
     onRefresh(name_, std::move(handler));
   }
 
-  /// A refresh sent to another name.
+  // A refresh sent to another name.
   template <class Handler>
   void onRefresh(std::string_view pageName, Handler handler) {
     addRefreshHandler(pageName, handler::bind<const std::string&>(this, std::move(handler)));
   }
 
-  /// The host's data store has taken in a sync of this opcode, and the shared stores have read it.
+  // The host's data store has taken in a sync of this opcode, and the shared stores have read it.
   template <class Handler>
   void onServerUpdate(int opcode, Handler handler) {
     addServerUpdateHandler(opcode, handler::bind<>(this, std::move(handler)));
   }
 
-  /// Any bus message of one type: `onMessage<MsgMainFramePopPage>(...)`.
+  // Any bus message of one type: `onMessage<MsgMainFramePopPage>(...)`.
   template <class Message, class Handler>
   void onMessage(Handler handler) {
     addMessageHandler(getTypeId(Message{}), [heard = handler::bind<const Message&>(this, std::move(handler))](
                                                 const GameMessage& message) { heard(std::get<Message>(message)); });
   }
 
-  /// Stops hearing an opcode for this showing, as when a popup takes it over; `registerPacket` takes it back.
+  // Stops hearing an opcode for this showing, as when a popup takes it over; `registerPacket` takes it back.
   void removePacket(int opcode);
   void registerPacket(int opcode);
 
@@ -88,7 +88,7 @@ class Page : public View, public PageHandler {
     common::sendEmptyPacket(game(), opcode, wait);
   }
 
-  /// A floating notice: the text of an "@" key with its slots filled.
+  // A floating notice: the text of an "@" key with its slots filled.
   template <class... Values>
   void notify(std::string_view key, const Values&... values) {
     MessageBoxPage::Msg_Box(game(), text(key, values...));
@@ -96,25 +96,25 @@ class Page : public View, public PageHandler {
 
   // Exit ends each of the following.
 
-  /// Opens the input box. The handler takes the typed text (`const std::string&`).
+  // Opens the input box. The handler takes the typed text (`const std::string&`).
   template <class Handler>
   void askInput(std::string_view initialText, Handler handler) {
     showInputBox(initialText, handler::bind<const std::string&>(this, std::move(handler)));
   }
 
-  /// Runs the handler once, after that many seconds of frames.
+  // Runs the handler once, after that many seconds of frames.
   template <class Handler>
   void after(double seconds, Handler handler) {
     schedule(seconds, handler::bind<>(this, std::move(handler)));
   }
 
-  /// Keeps every touch off the client, as during a prize animation.
+  // Keeps every touch off the client, as during a prize animation.
   void blockTouch();
   void unblockTouch();
 
-  /// Starts, or restarts, a named host timer. One that must outlive the page is made on the host's timers instead.
+  // Starts, or restarts, a named host timer. One that must outlive the page is made on the host's timers instead.
   void startTimer(const std::string& timerName, int64_t seconds);
-  /// Seconds left, 0 or less once it has run out; nothing when there is no such timer.
+  // Seconds left, 0 or less once it has run out; nothing when there is no such timer.
   std::optional<int64_t> timeLeft(const std::string& timerName) const;
   void stopTimer(const std::string& timerName);
 
@@ -122,20 +122,20 @@ class Page : public View, public PageHandler {
   virtual void onInit() {}
   virtual void onLoad();
   virtual void onEnter() {}
-  /// Once a frame, under popups too.
+  // Once a frame, under popups too.
   virtual void onExecute() {}
   virtual void onExit() {}
   virtual void onUnload() {}
-  /// A request has failed in transport. Every entered page hears it. A refusal is the packet `ERROR_CODE` instead.
+  // A request has failed in transport. Every entered page hears it. A refusal is the packet `ERROR_CODE` instead.
   virtual void onPacketError() {}
-  /// After every event, whether or not it was handled; buttons give their own event name.
+  // After every event, whether or not it was handled; buttons give their own event name.
   virtual void afterEvent(std::string_view /*event*/) {}
 
-  /// For an `onLoad` that chooses among layouts.
+  // For an `onLoad` that chooses among layouts.
   void loadLayoutFile(std::string_view layoutName);
-  /// Seconds of the last frame.
+  // Seconds of the last frame.
   double frameTime() const;
-  /// For a page that hands its packets on as they are.
+  // For a page that hands its packets on as they are.
   void setPacketHandler(int opcode, std::function<void(const Packet&)> handler);
 
  private:

@@ -20,22 +20,22 @@ class PageCatalogue {
 
   explicit PageCatalogue(Game& game) : game_(game) {}
 
-  /// A page with a class of its own: the object is `game.use<Kind>()`.
+  // A page with a class of its own: the object is `game.use<Kind>()`.
   template <class Kind>
   void add(std::string name) {
     insert(std::move(name), {.make = [](Game& game) { return game.share<Kind>(); }, .module = typeid(Kind)});
   }
 
-  /// One of a family, or a page whose class depends on a setting: the object is `page<Kind>(name)`.
+  // One of a family, or a page whose class depends on a setting: the object is `page<Kind>(name)`.
   void add(std::string name, Factory make) { insert(std::move(name), {.make = std::move(make)}); }
 
-  /// The page object, made if need be; throws for an unknown name.
+  // The page object, made if need be; throws for an unknown name.
   template <class Kind = Page>
   Kind& page(std::string_view name) {
     return dynamic_cast<Kind&>(*share(name));
   }
 
-  /// The page object if it has been made; else null.
+  // The page object if it has been made; else null.
   template <class Kind = Page>
   Kind* find(std::string_view name) const {
     if constexpr (std::is_same_v<Kind, Page>) {
@@ -48,9 +48,9 @@ class PageCatalogue {
   bool contains(std::string_view name) const { return entries_.contains(name); }
   std::vector<std::string> names() const;
 
-  /// Makes the page object and gives the host its binder. A repeat is harmless.
+  // Makes the page object and gives the host its binder. A repeat is harmless.
   void registerScriptPage(std::string_view name);
-  /// Makes the page object afresh. A showing of the old one goes on to its end.
+  // Makes the page object afresh. A showing of the old one goes on to its end.
   void remake(std::string_view name);
 
  private:
@@ -69,5 +69,5 @@ class PageCatalogue {
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
-/// Registers a page with the host ahead of its first use.
+// Registers a page with the host ahead of its first use.
 void RegisterPage(Game& game, std::string_view pageName);

@@ -5,5 +5,5 @@
 
 class Game;
 
-/// Logs it on every platform; a Windows build also shows it in a message box.
+// Logs it on every platform; a Windows build also shows it in a message box.
 void ScriptLog(Game& game, std::string_view message);

@@ -10,12 +10,12 @@ namespace google::protobuf {
 class Message;
 }
 
-/// Whether the host shows its waiting state until the server answers.
+// Whether the host shows its waiting state until the server answers.
 enum class Wait : bool { no, yes };
 
 namespace common {
 
-/// A request with a required field unset is reported and not sent.
+// A request with a required field unset is reported and not sent.
 void sendMessage(Game& game, int opcode, const google::protobuf::Message* body, Wait wait);
 
 template <class Body>

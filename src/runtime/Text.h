@@ -12,7 +12,7 @@ class Text {
   Text(std::string_view text) : text_(text) {}
   Text(const char* text) : text_(text) {}
   Text(bool flag) : text_(flag ? "true" : "false") {}
-  /// Up to 14 significant digits, so a whole number has no decimal point.
+  // Up to 14 significant digits, so a whole number has no decimal point.
   Text(double number);
   template <std::integral Integer>
   Text(Integer number) : text_(std::to_string(number)) {}

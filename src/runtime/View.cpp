@@ -12,7 +12,7 @@
 
 namespace {
 
-/// A sub-layout that fills a node of its owner, as far as it names no size of its own.
+// A sub-layout that fills a node of its owner, as far as it names no size of its own.
 class Embedded final : public Attachment {
  public:
   Embedded(View& owner, std::string_view nodeName, std::string_view layoutName) {

@@ -17,11 +17,11 @@
 class Layout;
 class ListView;
 
-/// Something that a view owns and that ends with it, such as a list, a pager or a countdown.
+// Something that a view owns and that ends with it, such as a list, a pager or a countdown.
 class Attachment {
  public:
   virtual ~Attachment() = default;
-  /// Once a frame while the page is entered, before its `onExecute`.
+  // Once a frame while the page is entered, before its `onExecute`.
   virtual void update() {}
 };
 
@@ -36,7 +36,7 @@ using NodeValues = std::initializer_list<NodeValue<Value>>;
 
 class View {
  public:
-  /// The view of a sub-layout. The layout keeps it alive and gives it its events.
+  // The view of a sub-layout. The layout keeps it alive and gives it its events.
   static std::shared_ptr<View> of(Game& game, Layout& layout);
 
   explicit View(Game& game);
@@ -46,10 +46,10 @@ class View {
 
   Game& game() const { return game_; }
   bool isLoaded() const;
-  /// Throws while no layout is loaded.
+  // Throws while no layout is loaded.
   Layout& layout() const;
 
-  /// The language text of an "@" key with its slots filled.
+  // The language text of an "@" key with its slots filled.
   template <class... Values>
   std::string text(std::string_view key, const Values&... values) const {
     return common::getLanguageString(game_, key, values...);
@@ -58,14 +58,14 @@ class View {
   // A setter reports a name that the layout lacks and goes on. Ask `has` first where a node is optional.
 
   bool has(std::string_view name) const { return findNode(name) != nullptr; }
-  /// A label's plain text.
+  // A label's plain text.
   void setText(std::string_view name, const Text& text);
   void setText(NodeValues<Text> texts);
-  /// A rich-text label's markup. What another player wrote passes `common::checkStringLegal` first.
+  // A rich-text label's markup. What another player wrote passes `common::checkStringLegal` first.
   void setRichText(std::string_view name, std::string_view markup);
   void setColor(std::string_view name, Color color);
   void setColor(NodeValues<Color> colors);
-  /// A sprite's texture or a button's normal image; "" shows none.
+  // A sprite's texture or a button's normal image; "" shows none.
   void setImage(std::string_view name, std::string_view path);
   void setImage(NodeValues<std::string_view> paths);
   void setVisible(std::string_view name, bool visible);
@@ -75,12 +75,12 @@ class View {
   void setSelected(std::string_view name, bool selected);
   void setSelected(NodeValues<bool> flags);
   void setScale(std::string_view name, float scale);
-  /// Scales a bar in x; the fraction is kept within 0 and 1.
+  // Scales a bar in x; the fraction is kept within 0 and 1.
   void setProgress(std::string_view name, double fraction);
   void runAnimation(std::string_view timeline);
 
   Node* findNode(std::string_view name) const;
-  /// The node, for what the setters don't cover; throws when the layout has none of that name and kind.
+  // The node, for what the setters don't cover; throws when the layout has none of that name and kind.
   template <class Kind = Node>
   Kind& node(std::string_view name) const {
     auto* found = dynamic_cast<Kind*>(findNode(name));
@@ -91,32 +91,32 @@ class View {
   // A handler is a member function or a lambda, and may leave out the event's arguments.
   // A later one for the same event replaces the earlier.
 
-  /// A button's event.
+  // A button's event.
   template <class Handler>
   void on(std::string_view event, Handler handler) {
     setButtonHandler(event, handler::bind<>(this, std::move(handler)));
   }
 
-  /// A family of buttons: "onFeet" hears "onFeet03" as 3.
+  // A family of buttons: "onFeet" hears "onFeet03" as 3.
   template <class Handler>
   void onNumbered(std::string_view stem, Handler handler) {
     setNumberedHandler(stem, handler::bind<int>(this, std::move(handler)));
   }
 
-  /// The end of a timeline.
+  // The end of a timeline.
   template <class Handler>
   void onAnimationDone(std::string_view timeline, Handler handler) {
     setAnimationHandler(timeline, handler::bind<>(this, std::move(handler)));
   }
 
-  /// The list in that scroll view.
+  // The list in that scroll view.
   ListView& list(std::string_view scrollViewName);
-  /// The view of a sub-layout in the named node. Asked for the layout that it holds, the node keeps it.
+  // The view of a sub-layout in the named node. Asked for the layout that it holds, the node keeps it.
   View& embed(std::string_view nodeName, std::string_view layoutName);
-  /// Empties a node that `embed` has filled.
+  // Empties a node that `embed` has filled.
   void removeEmbedded(std::string_view nodeName);
 
-  /// The attachment under `key`, made on first use as `Kind(view, arguments...)`.
+  // The attachment under `key`, made on first use as `Kind(view, arguments...)`.
   template <class Kind, class... Args>
   Kind& attach(std::string_view key, Args&&... arguments) {
     if (auto* existing = attached<Kind>(key)) return *existing;
@@ -130,16 +130,16 @@ class View {
     return dynamic_cast<Kind*>(findAttachment(key, typeid(Kind)));
   }
 
-  /// Ends every attachment under `key`. One may do this to itself from its own `update`.
+  // Ends every attachment under `key`. One may do this to itself from its own `update`.
   void detach(std::string_view key);
-  /// For the owner of a sub-layout's view: passes the frame on to its attachments.
+  // For the owner of a sub-layout's view: passes the frame on to its attachments.
   void updateAttachments();
   void releaseAttachments();
 
  protected:
-  /// Takes the layout's events; null lets go of it.
+  // Takes the layout's events; null lets go of it.
   void setLayout(Layout* layout);
-  /// Makes the layout the owner of `view`.
+  // Makes the layout the owner of `view`.
   static void handTo(Layout& layout, const std::shared_ptr<View>& view);
   void forgetHandlers();
 

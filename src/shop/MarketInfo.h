@@ -12,7 +12,7 @@ class Game;
 
 enum class ShopSelectedState { STATE_DROPS = 1, STATE_COINS = 2 };
 
-/// What a request for goods or for coins asks.
+// What a request for goods or for coins asks.
 namespace ShopInfoType {
 inline constexpr int TYPE_INIT_INFO = 1;
 inline constexpr int TYPE_BUY_SINGLE = 2;
@@ -21,13 +21,13 @@ inline constexpr int TYPE_REFRESH = 4;
 }  // namespace ShopInfoType
 
 struct MarketAdventureInfo {
-  /// Null once the goods have left the list.
+  // Null once the goods have left the list.
   const Shop_pb::ShopItemInfo* findGoods(std::string_view id) const;
 
-  /// In the server's order.
+  // In the server's order.
   std::vector<Shop_pb::ShopItemInfo> dropsItems;
   std::optional<std::int64_t> refreshCount;
-  /// In diamonds. Only a reply that the page hears changes it.
+  // In diamonds. Only a reply that the page hears changes it.
   std::int64_t refreshPrice = 50;
 
   // One exchange gives `coinReward` coins for `coinCost` diamonds; `coinCount` are left.
@@ -35,7 +35,7 @@ struct MarketAdventureInfo {
   std::int64_t coinCost = 0;
   std::int64_t coinCount = 0;
 
-  /// The view that the shop reopens with.
+  // The view that the shop reopens with.
   ShopSelectedState SHOP_CURRENT_STATE = ShopSelectedState::STATE_DROPS;
 };
 

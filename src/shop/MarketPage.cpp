@@ -22,7 +22,7 @@ using namespace ShopInfoType;
 
 constexpr const char* kPageName = "MarketPage";
 constexpr double kRebuildPause = 0.3;
-/// The server wants an id in every request for goods.
+// The server wants an id in every request for goods.
 constexpr const char* kNoGoods = "0";
 
 // A goods' `buyType`.
@@ -34,7 +34,7 @@ std::string_view priceIcon(int buyType) {
   return buyType == type_Gold ? "UI/MainScene/Common/u_CmnGold.png" : "";
 }
 
-/// By the percentage of the price that is left to pay.
+// By the percentage of the price that is left to pay.
 std::string_view discountBadge(int64_t percent) {
   switch (percent) {
     case 80:
@@ -143,7 +143,7 @@ class MarketPage final : public Page {
     drawBrushState();
   }
 
-  /// Draws at most once in a pause; all the calls within it make one more drawing at its end.
+  // Draws at most once in a pause; all the calls within it make one more drawing at its end.
   void rebuildAllItem() {
     rebuildPending_ = rebuildLocked_;
     if (rebuildLocked_) return;

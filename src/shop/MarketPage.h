@@ -4,7 +4,7 @@
 class Game;
 class PageCatalogue;
 
-/// Shows the shop in its coin view.
+// Shows the shop in its coin view.
 void MarketPage_showBuyCoin(Game& game);
 
 void addShopPages(PageCatalogue& pages);

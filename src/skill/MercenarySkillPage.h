@@ -6,7 +6,7 @@
 class Game;
 class PageCatalogue;
 
-/// `index` is the mercenary's place in the host's list, from 0.
+// `index` is the mercenary's place in the host's list, from 0.
 void MercenarySkillPage_SetInfo(Game& game, int64_t roleId, int index);
 
 void addMercenarySkillPage(PageCatalogue& pages);

@@ -16,10 +16,10 @@ constexpr SkillCardLook kCardLook{.iconNode = "mSkillPic", .lineWidth = 18};
 
 class SkillChooser : public Page {
  protected:
-  /// What the page reads once, on entry.
+  // What the page reads once, on entry.
   struct Offer {
     SkillBag carried;
-    /// In display order.
+    // In display order.
     std::vector<SkillRow> candidates;
     int64_t ownerId = 0;
     std::string title;
@@ -45,7 +45,7 @@ class SkillChooser : public Page {
   SkillManager& skills() const { return game().use<SkillManager>(); }
   size_t slotLimit() const { return offer_.carried.size(); }
 
-  /// Sends one entry for each slot, and closes without waiting for the reply.
+  // Sends one entry for each slot, and closes without waiting for the reply.
   void sendSelection(int64_t roleId, int bagId, size_t slotCount) {
     Skill_pb::ZQSkillCarry request;
     request.set_roleid(roleId);
@@ -96,9 +96,9 @@ class SkillChooser : public Page {
   }
 
   Offer offer_;
-  /// The server's id of each skill that the role owns, by item id.
+  // The server's id of each skill that the role owns, by item id.
   std::map<int, int64_t> owned_;
-  /// In the order of choosing, which becomes the order of the slots.
+  // In the order of choosing, which becomes the order of the slots.
   SkillBag selection_;
 };
 
@@ -137,7 +137,7 @@ class ReplaceSkillPage final : public SkillChooser {
     return rows;
   }
 
-  /// The hero's skills are shown at the level that they have reached.
+  // The hero's skills are shown at the level that they have reached.
   SkillCard cardOf(const SkillRow& skill) const override {
     const int key = SkillManager::displayKey(skill.id, skills().getSkillLevelByItemId(skill.id));
     const SkillEnhanceRow& levelled = skills().getSkillInfoByItemIdEx(key);

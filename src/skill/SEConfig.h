@@ -18,7 +18,7 @@ inline constexpr const char* SEUp = "UI/SkillSpecialty/u_SkillSpecialtyBtn1.png"
 inline constexpr const char* SEChange = "UI/SkillSpecialty/u_SkillSpecialtyBtn2.png";
 inline constexpr const char* SELocak = "UI/SkillSpecialty/u_SkillSpecialtyBtn3.png";
 
-/// What leaving a level does to a skill: the `type` of skillEnhance.txt.
+// What leaving a level does to a skill: the `type` of skillEnhance.txt.
 namespace UpgradeType {
 inline constexpr int Attribute = 0;
 inline constexpr int Replace = 1;

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kEnterPage = "SEEnterPage";
 constexpr const char* kAnimationPage = "SEEnterAniPopUpPage";
 
-/// Before the unlock, the passive skill is shown at this specialty level.
+// Before the unlock, the passive skill is shown at this specialty level.
 constexpr int kPreviewLevel = 96;
 constexpr int kLineWidth = 14;
 

@@ -4,7 +4,7 @@
 class Game;
 class PageCatalogue;
 
-/// Changes the main page to it.
+// Changes the main page to it.
 void SEMainPage_ShowSEPageByProfession(Game& game, int profession);
 
 void addSEMainPage(PageCatalogue& pages);

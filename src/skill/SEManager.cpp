@@ -17,9 +17,9 @@
 
 namespace {
 
-/// The `type` of a suit bonus that adds levels to a skill.
+// The `type` of a suit bonus that adds levels to a skill.
 constexpr int kSkillLevelBonus = 2;
-/// A table key has four digits for the level.
+// A table key has four digits for the level.
 constexpr int kHighestKeyLevel = 9999;
 
 }  // namespace

@@ -19,10 +19,10 @@ namespace {
 constexpr const char* kPageName = "SEUpgradePage";
 constexpr int kLineWidth = 23;
 constexpr int kBatch = 10;
-/// Lets one question close before the next is asked.
+// Lets one question close before the next is asked.
 constexpr double kQuestionPause = 0.2;
 
-/// The layout has a set of slots for each number of item kinds, named by these words.
+// The layout has a set of slots for each number of item kinds, named by these words.
 constexpr std::array<std::string_view, 3> kSlotSets{"One", "Two", "Three"};
 
 namespace UpgradeType = SEConfig::UpgradeType;
@@ -56,11 +56,11 @@ class SEUpgradePage final : public Page {
 
   int originalLevel() const { return specialty().getOriginalLevelByItemId(SkillItemId); }
   const SkillEnhanceRow* rowAt(int level) const { return specialty().getSkillCfgInfoByItemId(SkillItemId, level); }
-  /// A level's row says what leaving it takes.
+  // A level's row says what leaving it takes.
   const SkillEnhanceRow* step() const { return rowAt(originalLevel()); }
   bool replacesSkill() const { return step() && step()->type == UpgradeType::Replace; }
 
-  /// Null at the top.
+  // Null at the top.
   const SkillEnhanceRow* nextLevel() const {
     return step() && originalLevel() < SEConfig::SEMaxUpLevel ? rowAt(originalLevel() + 1) : nullptr;
   }
@@ -92,7 +92,7 @@ class SEUpgradePage final : public Page {
 
   // The items.
 
-  /// `slot` counts from 1.
+  // `slot` counts from 1.
   std::string slotNode(std::string_view part, int slot) const {
     return fmt::format("m{}{}{}", kSlotSets.at(items_.size() - 1), part, slot);
   }
@@ -150,7 +150,7 @@ class SEUpgradePage final : public Page {
     });
   }
 
-  /// The skill looks and works as it does with the levels that suits lend it.
+  // The skill looks and works as it does with the levels that suits lend it.
   void showCurrentLevel(Row& row, const SkillEnhanceRow& step) {
     const SkillEnhanceRow* inEffect = specialty().getSkillCfgInfoByItemId(SkillItemId);
     row.setImage("mEvolutionPic01", inEffect ? inEffect->icon : "");
@@ -197,7 +197,7 @@ class SEUpgradePage final : public Page {
     send(ZQ_pb::SKILL_LEVELUP_C, request);
   }
 
-  /// At least one, or a skill whose bar is already full could never rise.
+  // At least one, or a skill whose bar is already full could never rise.
   int64_t itemsNeeded(int expPerItem) const {
     const int64_t missing = int64_t{step()->exp} - specialty().getSkillExpByItemId(SkillItemId);
     return std::max<int64_t>((missing + expPerItem - 1) / expPerItem, 1);
@@ -217,9 +217,9 @@ class SEUpgradePage final : public Page {
                              onYes([this, request] { send(ZQ_pb::SKILL_LEVELUP_C, request); }));
   }
 
-  /// The kinds of item that the level accepts.
+  // The kinds of item that the level accepts.
   Rewards items_;
-  /// From 1; 0 until the first drawing has chosen.
+  // From 1; 0 until the first drawing has chosen.
   int SelectIndex_ = 0;
 };
 

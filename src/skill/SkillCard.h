@@ -6,9 +6,9 @@
 
 class View;
 
-/// Empty for a skill whose table row is missing.
+// Empty for a skill whose table row is missing.
 struct SkillCard {
-  /// From a row of skill.txt or of skillEnhance.txt.
+  // From a row of skill.txt or of skillEnhance.txt.
   template <class TableRow>
   static SkillCard of(const TableRow& row) {
     if (row.id == 0) return {};

@@ -24,7 +24,7 @@ struct BagTab {
   const char* event;
 };
 
-/// From the left.
+// From the left.
 constexpr std::array<BagTab, 3> kTabs{{
     {SkillManager::kArenaBag, "mArenaSkill", "onArenaSkill"},
     {SkillManager::kDefenseBag, "mDefenseSkill", "onDefenseSkill"},
@@ -43,7 +43,7 @@ class SkillPageBase : public Page {
     onRefresh(&SkillPageBase::rebuildAllItem);
   }
 
-  /// A place in `kTabs`. It outlives the visit.
+  // A place in `kTabs`. It outlives the visit.
   virtual size_t& currentTab() = 0;
   virtual void onTab(size_t tab) = 0;
   virtual void buildItem() = 0;
@@ -83,7 +83,7 @@ class SkillPageBase : public Page {
   }
 };
 
-/// One bag at a time.
+// One bag at a time.
 class SkillPage final : public SkillPageBase {
  public:
   explicit SkillPage(Game& game) : SkillPageBase(game) {}
@@ -101,7 +101,7 @@ class SkillPage final : public SkillPageBase {
   size_t tab_ = 0;
 };
 
-/// The bags side by side, to swipe through.
+// The bags side by side, to swipe through.
 class SkillExPage final : public SkillPageBase {
  public:
   explicit SkillExPage(Game& game) : SkillPageBase(game) {}
@@ -110,7 +110,7 @@ class SkillExPage final : public SkillPageBase {
   static constexpr float kColumnGap = 100;
   static constexpr double kRebuildPause = 0.1;
 
-  /// Kept by the game, since a settings push makes the page object anew.
+  // Kept by the game, since a settings push makes the page object anew.
   struct Memory {
     size_t tab = 0;
   };
@@ -119,7 +119,7 @@ class SkillExPage final : public SkillPageBase {
   void onTab(size_t tab) override { pager(*this, "mContent").turnTo(tab); }
   void onExit() override { isPausing_ = missedRebuild_ = false; }
 
-  /// A reply and the bag push that goes with it come close together, so rebuilds within a short pause become one.
+  // A reply and the bag push that goes with it come close together, so rebuilds within a short pause become one.
   void buildItem() override {
     if (std::exchange(isPausing_, true)) {
       missedRebuild_ = true;

@@ -6,5 +6,5 @@ class PageCatalogue;
 
 void MainFrame_onSkillPageBtn(Game& game);
 
-/// The client setting "IsUseNewSkillPage" picks the page's form whenever its object is made.
+// The client setting "IsUseNewSkillPage" picks the page's form whenever its object is made.
 void addSkillPage(PageCatalogue& pages);

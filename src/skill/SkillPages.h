@@ -5,5 +5,5 @@ class Game;
 class PageCatalogue;
 
 void addSkillPages(PageCatalogue& pages);
-/// Makes the pages forget the role, profession and skill that they were last given.
+// Makes the pages forget the role, profession and skill that they were last given.
 void resetSkillPages(Game& game);

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// What sets the hero's slots and a mercenary's apart.
+// What sets the hero's slots and a mercenary's apart.
 struct SlotKind {
   const char* layoutFile_open;
   const char* layoutFile_empty;
@@ -30,7 +30,7 @@ struct Bag {
   }
 };
 
-/// Only the hero's skills have levels.
+// Only the hero's skills have levels.
 SkillCard heroCard(const SkillManager& skills, int64_t skillId) {
   const int key = SkillManager::displayKey(skills.getSkillItemIdUsingId(skillId), skills.getSkillLevelUsingId(skillId));
   return SkillCard::of(skills.getSkillInfoByItemIdEx(key));
@@ -53,7 +53,7 @@ constexpr SlotKind kMercenarySlots{.layoutFile_open = "MercenarySkillOpenContent
                                    .openLevels = ConfigManager::getMercenarySkillOpenCfg,
                                    .cardOf = mercenaryCard};
 
-/// Slots count from 1, the orders on the wire from 0.
+// Slots count from 1, the orders on the wire from 0.
 void moveUp(Game& game, const Bag& bag, int slot) {
   game.use<UserInfo>().sync();
   const SkillBag skills = bag.skills(game);

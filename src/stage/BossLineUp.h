@@ -17,5 +17,5 @@ struct StageBoss {
 
 inline constexpr int kBossPlaces = 3;
 
-/// The monsters of the first three places, without gaps: an id of 0, or one that has no row, is left out.
+// The monsters of the first three places, without gaps: an id of 0, or one that has no row, is left out.
 std::vector<StageBoss> bossLineUp(Game& game, const std::vector<int>& monsterIds, const std::vector<int>& qualities);

@@ -8,7 +8,7 @@
 
 class View;
 
-/// Each boss with its first four skills.
+// Each boss with its first four skills.
 void showBossLineUp(View& view, const std::vector<StageBoss>& bosses);
-/// The first twelve drops, with their tips. Counts show where the layout has labels for them.
+// The first twelve drops, with their tips. Counts show where the layout has labels for them.
 void showDropSlots(View& view, const Rewards& drops);

@@ -7,19 +7,19 @@
 
 #include "config/RoleTables.h"
 
-/// The diamonds that the next boss or elite fight costs.
+// The diamonds that the next boss or elite fight costs.
 int fightTimePrice(int64_t alreadyBought);
 
 struct FightTimeOffer {
   std::string_view titleKey = "@MapBuyTimeTitle";
-  /// Its slots take the purchase's number, the price, the VIP level and the purchases left.
+  // Its slots take the purchase's number, the price, the VIP level and the purchases left.
   std::string_view messageKey;
-  /// How many purchases a VIP level allows. Only the server holds the player to it.
+  // How many purchases a VIP level allows. Only the server holds the player to it.
   int VipRow::*allowance = nullptr;
   int64_t alreadyBought = 0;
 };
 
-/// Asks at a price that the server has named, and leaves the balance to it too.
+// Asks at a price that the server has named, and leaves the balance to it too.
 void offerFightTime(Game& game, const FightTimeOffer& offer, int64_t price, std::function<void()> buy);
-/// Asks at `fightTimePrice`, and buys only if the player has the diamonds.
+// Asks at `fightTimePrice`, and buys only if the player has the diamonds.
 void offerFightTime(Game& game, const FightTimeOffer& offer, std::function<void()> buy);

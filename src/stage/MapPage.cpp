@@ -139,9 +139,9 @@ class MapPage final : public Page {
   // As they were on enter, so that the rows don't shift under the player's finger.
   int passedMapId = 0;
   int64_t currentBattleMap = 0;
-  /// A fight has been asked for: the next frame leaves for it.
+  // A fight has been asked for: the next frame leaves for it.
   bool exitFlag = false;
-  /// A boss's button has been tapped since the page last left for a fight.
+  // A boss's button has been tapped since the page last left for a fight.
   bool isBoss = false;
 };
 

@@ -4,7 +4,7 @@
 class Game;
 struct TaskSystemRow;
 
-/// False, after telling the player why, while the hero's level is too low.
+// False, after telling the player why, while the hero's level is too low.
 bool jumpPage(Game& game, const TaskSystemRow& task);
-/// Runs the task's guide function, if it names one.
+// Runs the task's guide function, if it names one.
 void runTaskGuide(Game& game, const TaskSystemRow& task);

@@ -27,7 +27,7 @@ Entry& addTask(std::vector<Entry>& list, int taskID, int status) {
   return entry;
 }
 
-/// An empty list in a reply means no change.
+// An empty list in a reply means no change.
 template <class Entry, class Received>
 void replaceList(std::vector<Entry>& list, const Received& received) {
   if (!received.empty()) list.assign(received.begin(), received.end());

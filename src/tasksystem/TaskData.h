@@ -29,7 +29,7 @@ inline constexpr int kEarned = 2;
 inline constexpr int kClaimed = 3;
 }  // namespace TaskPackageStatus
 
-/// A reply's status when the request has succeeded.
+// A reply's status when the request has succeeded.
 inline constexpr int kTaskSuccess = 1;
 
 class TaskSystemData {
@@ -39,7 +39,7 @@ class TaskSystemData {
     std::int64_t taskMaxNum = 0;
     std::int64_t activity = 0;
     std::int64_t donePrice = 0;
-    /// Free refreshes left.
+    // Free refreshes left.
     std::int64_t lastRefreshNum = 0;
     std::int64_t refreshPrice = 0;
     std::int64_t lastDoneNum = 0;
@@ -53,11 +53,11 @@ class TaskSystemData {
   TaskSystem_pb::GrowingTaskInfo* GrowingTaskInfoList_getInfobyTaskID(std::int64_t taskID);
   TaskSystem_pb::ActivityPackageInfo* ActivityPackageInfoList_getInfobyTaskID(std::int64_t taskID);
 
-  /// Those to claim first, then the newest.
+  // Those to claim first, then the newest.
   void sortGrowingTasks();
   std::int64_t everydayTasksToClaim() const;
   std::int64_t growingTasksToClaim() const;
-  /// Brings `hasNewTask` up to date once a claim has changed the lists.
+  // Brings `hasNewTask` up to date once a claim has changed the lists.
   void setNewTask();
 
   // What a reply carries is stored whatever its status.
@@ -72,11 +72,11 @@ class TaskSystemData {
   std::vector<TaskSystem_pb::EverydayTaskInfo> EverydayTaskInfoList;
   std::vector<TaskSystem_pb::GrowingTaskInfo> GrowingTaskInfoList;
   std::vector<TaskSystem_pb::ActivityPackageInfo> ActivityPackageInfoList;
-  /// Refreshes left of any kind. While it is unknown, the server decides.
+  // Refreshes left of any kind. While it is unknown, the server decides.
   std::optional<std::int64_t> lastRefreshNum;
-  /// A task was left to claim, or not yet seen, after the last claim: the dot for a button that opens the page.
+  // A task was left to claim, or not yet seen, after the last claim: the dot for a button that opens the page.
   bool hasNewTask = false;
-  /// The topic that the help popup shows; 0 before the first is chosen.
+  // The topic that the help popup shows; 0 before the first is chosen.
   int SellectHelpID = 0;
 
  private:

@@ -9,11 +9,11 @@
 namespace TaskResources {
 
 std::optional<ResInfoScript> getResInfo(Game& game, const Reward& reward);
-/// Opens the popup of the reward's kind, if it has one.
+// Opens the popup of the reward's kind, if it has one.
 void showDetails(Game& game, const Reward& reward);
-/// What an item holds, before it is won.
+// What an item holds, before it is won.
 void previewPackage(Game& game, int itemId);
-/// What a claimed package has held.
+// What a claimed package has held.
 void showClaimedPackage(Game& game, int itemId);
 
 }  // namespace TaskResources

@@ -25,13 +25,13 @@ constexpr int kGrowingIntroWidth = 13;
 
 TaskSystemData& tasks(Game& game) { return game.use<TaskSystemData>(); }
 
-/// An empty row when the table lacks the task.
+// An empty row when the table lacks the task.
 TaskSystemRow rowOf(Game& game, std::int64_t taskID) {
   const TaskSystemRow* task = TaskTable(game).lookup(static_cast<int>(taskID));
   return task ? *task : TaskSystemRow{};
 }
 
-/// Shows the task's first reward in the sprite and answers a tap on it.
+// Shows the task's first reward in the sprite and answers a tap on it.
 ResInfoScript drawReward(Row& row, const TaskSystemRow& task, std::string_view sprite, std::string_view event) {
   const Reward reward = task.taskRewards.empty() ? Reward{} : task.taskRewards.front();
   const auto resource = reward.type == 0 ? std::nullopt : TaskResources::getResInfo(row.game(), reward);
@@ -40,7 +40,7 @@ ResInfoScript drawReward(Row& row, const TaskSystemRow& task, std::string_view s
   return resource.value_or(ResInfoScript{});
 }
 
-/// No caption, no button.
+// No caption, no button.
 void drawButton(Row& row, std::string_view button, std::string_view label, std::string_view captionKey) {
   row.setVisible({{button, !captionKey.empty()}, {label, !captionKey.empty()}});
   row.setText(label, captionKey.empty() ? "" : row.text(captionKey));

@@ -9,7 +9,7 @@ struct TaskHelpRow;
 namespace TaskRows {
 
 void drawEverydayTask(Row& row, std::int64_t taskID);
-/// Also reports a new task as seen.
+// Also reports a new task as seen.
 void drawGrowingTask(Row& row, std::int64_t taskID);
 void drawHelpTopic(Row& row, const TaskHelpRow& topic);
 

@@ -17,7 +17,7 @@ enum class Tab { none, daily, growing, help };
 constexpr int kFullActivity = 100;
 constexpr int kPackageIcons = 4;
 
-/// A reply's notices by its status, from 0; null where there is none.
+// A reply's notices by its status, from 0; null where there is none.
 using Notices = std::array<const char*, 5>;
 
 constexpr Notices kAcceptNotices{"@EverydayTask_Faild", "@EverydayTask_Success", "@EverydayTask_AlreadyHas",
@@ -165,7 +165,7 @@ class TaskSystemPage final : public Page {
 
   TaskSystemData& tasks_ = game().use<TaskSystemData>();
   Tab sellectTab_ = Tab::none;
-  /// The package whose claim is on its way.
+  // The package whose claim is on its way.
   std::optional<int> packageItemID_;
 };
 

@@ -3,7 +3,7 @@
 
 class PageCatalogue;
 
-/// The source for which "PackPreviewPage" shows the display records of `GrantRecords`.
+// The source for which "PackPreviewPage" shows the display records of `GrantRecords`.
 inline constexpr int kPackPreviewFromRecords = 2;
 
 void addTaskSystemPages(PageCatalogue& pages);

@@ -14,21 +14,21 @@ struct TaskSystemRow {
   bool hasJumpPage() const { return !taskJumpPage.empty() && taskJumpPage != "none"; }
 
   int taskID = 0;
-  /// The list that holds the task before the server has sent one; 0 for neither.
+  // The list that holds the task before the server has sent one; 0 for neither.
   int startList = 0;
   std::string taskGoal;
   int taskTimes = 0;
   std::string taskDescribe;
-  /// In the type codes of `TaskResources`. The first is the one shown.
+  // In the type codes of `TaskResources`. The first is the one shown.
   Rewards taskRewards;
   int taskActivityNum = 0;
   int taskQuality = 0;
   std::string taskJumpPage;
-  /// A refresh command for that page.
+  // A refresh command for that page.
   std::string taskJumSubTabId;
-  /// 1 changes to the page, 2 pushes it.
+  // 1 changes to the page, 2 pushes it.
   int taskJumpType = 0;
-  /// The hero's least level.
+  // The hero's least level.
   int taskJumpCondition = 0;
   std::string taskJumpFailedStr;
   std::string taskGuideFunc;

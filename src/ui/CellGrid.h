@@ -13,10 +13,10 @@ constexpr size_t lineCountFor(size_t entries, size_t columns = ITEM_COUNT_PER_LI
   return (entries + columns - 1) / columns;
 }
 
-/// A node takes its cell in place of whatever it holds. The defaults are those of a grid of goods.
+// A node takes its cell in place of whatever it holds. The defaults are those of a grid of goods.
 struct CellGrid {
   std::string_view rowLayout = "GeneralDecisionPopUp3Item";
-  /// The nodes are numbered from 1.
+  // The nodes are numbered from 1.
   std::string_view slotStem = "mPositionNode";
   int digits = 1;
   std::string_view cellLayout = "GoodsItem";
@@ -24,7 +24,7 @@ struct CellGrid {
   ListOptions list = {};
 };
 
-/// Shows `count` cells in reading order. They are recycled, so `bind` sets all that can differ, handlers included.
-/// The nodes after the last cell are emptied and hidden.
+// Shows `count` cells in reading order. They are recycled, so `bind` sets all that can differ, handlers included.
+// The nodes after the last cell are emptied and hidden.
 void showCellGrid(ListView& list, size_t count, std::function<void(View& cell, size_t index)> bind,
                   const CellGrid& grid);

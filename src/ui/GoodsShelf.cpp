@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kGoodsPerRow = 3;
 
-/// `place` embeds the cell of the good at `index` in the row's emptied node `holder`.
+// `place` embeds the cell of the good at `index` in the row's emptied node `holder`.
 void showPlaces(View& view, const GoodsShelf& shelf, size_t count,
                 std::function<void(Row& row, const std::string& holder, size_t index)> place, size_t leastRows = 0) {
   auto drawRow = [count, place = std::move(place)](Row& row) {

@@ -18,14 +18,14 @@ struct GoodsShelf {
   std::string cellLayout;
 };
 
-/// Dresses the cell of the good at `index` and gives it its handlers.
+// Dresses the cell of the good at `index` and gives it its handlers.
 using GoodsShelfBind = std::function<void(View& cell, size_t index, const ResInfoScript& resource)>;
 
-/// A good that is absent, or that the catalogue lacks, leaves its own place empty.
+// A good that is absent, or that the catalogue lacks, leaves its own place empty.
 void showGoodsShelf(View& view, const GoodsShelf& shelf, std::vector<std::optional<Reward>> goods, GoodsShelfBind bind);
-/// A cell for each of `count` goods, whatever the catalogue knows of them. Without any, one empty row stays.
+// A cell for each of `count` goods, whatever the catalogue knows of them. Without any, one empty row stays.
 void showGoodsShelfCells(View& view, const GoodsShelf& shelf, size_t count,
                          std::function<void(View& cell, size_t index)> bind);
 
-/// Fills a `goodsShelfCell`; `number` stands on the icon. Its events are "onbuy" and "onHand", the frame "mHand".
+// Fills a `goodsShelfCell`; `number` stands on the icon. Its events are "onbuy" and "onHand", the frame "mHand".
 void fillGoodsShelfCell(View& cell, const ResInfoScript& resource, int64_t number, int64_t price);

@@ -24,7 +24,7 @@ constexpr int kTipTag = GameConfig::Tag::TipLayer + 1;
 constexpr float kTipWidth = GameConfig::LineWidth::Tip;
 constexpr float kTextHeight = 50;
 constexpr float kTextMargin = 5;
-/// Takes back most of the distance that `setStarPosition` adds.
+// Takes back most of the distance that `setStarPosition` adds.
 constexpr float kStarInset = 30;
 
 std::string nameLine(Game& game, int quality, const std::string& name) {
@@ -63,7 +63,7 @@ Lines tipLines(Game& game, const ResInfoScript& resource, TipOptions options) {
   return {};
 }
 
-/// Puts the step star after the name in the text's first line.
+// Puts the step star after the name in the text's first line.
 void placeStar(Game& game, Node* star, const HostHTMLLabel& label, const std::string& nameMarkup, bool visible) {
   const Rect text = label.boundingBox();
   const float nameWidth = label.scene().make<HostHTMLLabel>(nameMarkup, label.boxSize())->contentSize().width;
@@ -86,7 +86,7 @@ std::shared_ptr<Layout> makeTip(Game& game, const TipText& text, bool hasStar) {
   return tip;
 }
 
-/// The tip's lower left corner in the world: to the node's right where there is room, and never off the screen.
+// The tip's lower left corner in the world: to the node's right where there is room, and never off the screen.
 Point cornerBeside(const Node& node, Size tip) {
   const Size window = node.scene().windowSize();
   const Node& parent = *node.parent();
@@ -95,7 +95,7 @@ Point cornerBeside(const Node& node, Size tip) {
   return {std::max(corner.x, 0.f), std::max(std::min(corner.y, window.height - tip.height), 0.f)};
 }
 
-/// The layer over the main frame that holds the tip and hears the touch that closes it.
+// The layer over the main frame that holds the tip and hears the touch that closes it.
 class TipLayer {
  public:
   explicit TipLayer(Game& game) {

@@ -12,16 +12,16 @@ class Game;
 class Node;
 class View;
 
-/// The lines that a tip adds for equipment that is still to be rolled.
+// The lines that a tip adds for equipment that is still to be rolled.
 struct TipOptions {
   bool buyTip = false;
-  /// With `buyTip`: leaves out how many random attributes the piece will have.
+  // With `buyTip`: leaves out how many random attributes the piece will have.
   bool hideBuyNum = false;
-  /// With `buyTip`: says that the piece has a star.
+  // With `buyTip`: says that the piece has a star.
   bool starEquip = false;
 };
 
-/// For a prize.
+// For a prize.
 inline constexpr TipOptions kPrizeTip{.buyTip = true, .hideBuyNum = true};
 
 struct TipText {
@@ -32,15 +32,15 @@ struct TipText {
 
 namespace GameUtil {
 
-/// For something that a shop sells.
+// For something that a shop sells.
 TipOptions offerTip(Game& game, const Reward& offer);
 
-/// Nothing for a role or an unknown resource.
+// Nothing for a role or an unknown resource.
 std::optional<TipText> getTipStr(Game& game, const Reward& reward, TipOptions options = {});
 
-/// Opens the tip beside the node, which may be null. The next touch closes it and then calls `onHide`.
+// Opens the tip beside the node, which may be null. The next touch closes it and then calls `onHide`.
 void showTip(Game& game, Node* node, const Reward& reward, TipOptions options = {}, std::function<void()> onHide = {});
-/// The same beside a view's node: `showTip(row, "mHand", reward)`.
+// The same beside a view's node: `showTip(row, "mHand", reward)`.
 void showTip(View& view, std::string_view nodeName, const Reward& reward, TipOptions options = {},
              std::function<void()> onHide = {});
 void hideTip(Game& game);

@@ -16,7 +16,7 @@ class ScrollView;
 class TouchLayer;
 struct Touch;
 
-/// Two buttons that turn the pager by one page. Each is hidden at its end.
+// Two buttons that turn the pager by one page. Each is hidden at its end.
 struct PagerArrows {
   std::string leftNode = "mArrowLeft";
   std::string rightNode = "mArrowRight";
@@ -25,38 +25,38 @@ struct PagerArrows {
 };
 
 struct PagerOptions {
-  /// The page to show, from 0.
+  // The page to show, from 0.
   size_t index = 0;
   float gap = 0;
-  /// A drag longer than this turns exactly one page. Without it, a drag must pass the middle of a page.
+  // A drag longer than this turns exactly one page. Without it, a drag must pass the middle of a page.
   std::optional<float> swipeDistance;
   std::optional<PagerArrows> arrows;
-  /// Hears the page in view after each turn and each snap, even one back to the same page; not after `show`.
+  // Hears the page in view after each turn and each snap, even one back to the same page; not after `show`.
   std::function<void(size_t index)> onTabChange;
 };
 
 class Pager final : public Attachment {
  public:
-  /// Fills a page when it first comes into sight. The page then stays as it is until the next `show`.
+  // Fills a page when it first comes into sight. The page then stays as it is until the next `show`.
   using Bind = std::function<void(View& page, size_t index)>;
   using BindList = std::function<void(ListView& list, size_t index)>;
 
   Pager(View& owner, std::string_view scrollViewName);
   ~Pager() override;
 
-  /// One page for each layout name. A page whose layout stays the same keeps its view and is bound again.
+  // One page for each layout name. A page whose layout stays the same keeps its view and is bound again.
   void showMixed(const std::vector<std::string>& layoutNames, Bind bind, PagerOptions options = {});
   void show(std::string_view layoutName, size_t count, Bind bind, PagerOptions options = {});
-  /// Pages that are each a vertical list. With `keepOffset`, a list stays where it was over a new `showLists`.
+  // Pages that are each a vertical list. With `keepOffset`, a list stays where it was over a new `showLists`.
   void showLists(size_t count, BindList bind, PagerOptions options = {});
   void clear();
 
   size_t size() const { return pages_.size(); }
-  /// The page in view, or the one that the pager is moving to.
+  // The page in view, or the one that the pager is moving to.
   size_t index() const { return index_; }
-  /// Scrolls to a page, or to the last one if there are fewer.
+  // Scrolls to a page, or to the last one if there are fewer.
   void turnTo(size_t index);
-  /// Turns that many pages on, or back, as far as there are any.
+  // Turns that many pages on, or back, as far as there are any.
   void turnBy(int pages);
 
   void update() override;
@@ -71,9 +71,9 @@ class Pager final : public Attachment {
   enum class Drag { none, undecided, sideways, upright };
 
   float pageWidth() const;
-  /// From one page to the next.
+  // From one page to the next.
   float stride() const;
-  /// How far the pager has moved from its first page.
+  // How far the pager has moved from its first page.
   float scrolled() const;
   Point offsetOf(size_t index) const;
   size_t clampIndex(double index) const;
@@ -102,5 +102,5 @@ class Pager final : public Attachment {
   float scrolledAtTouch_ = 0;
 };
 
-/// The pager in that scroll view. The view owns it, so it ends on exit.
+// The pager in that scroll view. The view owns it, so it ends on exit.
 Pager& pager(View& view, std::string_view scrollViewName);

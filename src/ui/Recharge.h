@@ -17,22 +17,22 @@ struct RechargeItem {
   int gold = 0;
 };
 
-/// By goods id. Each product list from the server replaces it; a new log-in doesn't.
+// By goods id. Each product list from the server replaces it; a new log-in doesn't.
 std::map<int, RechargeItem>& g_RechargeItemList(Game& game);
 
 namespace GameUtil {
 
-/// The names by which the server knows the Android stores, by platform id. They are read on first use.
+// The names by which the server knows the Android stores, by platform id. They are read on first use.
 const std::map<int, std::string>& genRechargePlatformNames(Game& game);
-/// The name of this client's store in a request for the product list.
+// The name of this client's store in a request for the product list.
 std::string getRechargePlatform(Game& game);
 void getRechargeList(Game& game);
 
-/// Starts a purchase; nothing for a goods id that the list lacks. The server pushes the result.
+// Starts a purchase; nothing for a goods id that the list lacks. The server pushes the result.
 void doRecharge(Game& game, int goodsId);
-/// The same for a product that the caller holds.
+// The same for a product that the caller holds.
 void doRecharge(Game& game, const RechargeItem& product);
-/// Only the call to the payment service, with the product's name as it stands.
+// Only the call to the payment service, with the product's name as it stands.
 void buyGoods(Game& game, const RechargeItem& product);
 
 }  // namespace GameUtil

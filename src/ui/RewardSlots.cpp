@@ -8,7 +8,7 @@
 
 namespace {
 
-/// What the buttons of one event stem describe. Several runs of slots may share a stem.
+// What the buttons of one event stem describe. Several runs of slots may share a stem.
 class SlotTips final : public Attachment {
  public:
   struct Tip {

@@ -6,7 +6,7 @@
 
 #include "runtime/Text.h"
 
-/// From ten thousand up in tens of thousands: "1.5W".
+// From ten thousand up in tens of thousands: "1.5W".
 inline std::string shortCount(std::int64_t count) {
   constexpr int kUnit = 10000;
   return count < kUnit ? std::to_string(count) : Text(static_cast<double>(count) / kUnit).str() + "W";

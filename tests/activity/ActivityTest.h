@@ -15,7 +15,7 @@ class ActivityTest : public ClientTest {
   ActivityInfo& info() { return game().use<ActivityInfo>(); }
   bool bannerDot() { return game().use<NoticePointState>().ACTIVITY_POINT; }
 
-  /// Only these are open from now on.
+  // Only these are open from now on.
   void openOnly(std::initializer_list<int> ids, int stage = 1) {
     play("server off");
     std::string list = "version: 1";
@@ -23,7 +23,7 @@ class ActivityTest : public ClientTest {
     push(ZQ_pb::OPEN_ACTIVITY_SYNC_S, list);
   }
 
-  /// The same with none of them new, the main screen's dot out, and the list's requests taken.
+  // The same with none of them new, the main screen's dot out, and the list's requests taken.
   void openSeen(std::initializer_list<int> ids) {
     openOnly(ids);
     for (const int id : ids) info().saveVersion(id);
@@ -31,7 +31,7 @@ class ActivityTest : public ClientTest {
     sent();
   }
 
-  /// Opens one from the list.
+  // Opens one from the list.
   void enter(int id) {
     play("change ActivityPage");
     ActivityPage_goActivity(game(), id);

@@ -10,7 +10,7 @@ using namespace ZQ_pb;
 
 class WelfareTest : public ActivityTest {
  protected:
-  /// "+" for each row whose button can be pressed, "-" for the others.
+  // "+" for each row whose button can be pressed, "-" for the others.
   std::string buttons(std::string_view name, std::string_view layout) {
     std::string states;
     for (int nth = 1; nth <= rowCount(layout); ++nth) states += node(name, layout, nth).enabled ? '+' : '-';
@@ -73,7 +73,7 @@ TEST_F(WelfareTest, EachCountdownKeepsItsOwnRules) {
     const char* label;
     const char* beforeReply;
     const char* afterSecondReply;
-    /// Null for a page that closes.
+    // Null for a page that closes.
     const char* atEnd;
   } cases[] = {
       {2, ACC_RECHARGE_INFO_S, "surplusTime", "mActivityDaysNum", "", "2@Second", "0@Second"},

@@ -17,7 +17,7 @@ std::string player(std::string_view field, int rank, std::string_view more = "")
 
 class ArenaTest : public PvpTest {
  protected:
-  /// The player is tenth; the rows are a monster of rank 3 and the players of ranks 7 and 12.
+  // The player is tenth; the rows are a monster of rank 3 and the players of ranks 7 and 12.
   void pushLadder(int challenges) {
     push(ARENA_DEFENDER_LIST_SYNC_S,
          player("self", 10, fmt::format("surplusChallengeTimes: {} nextBuyPrice: 20", challenges)) +
@@ -38,7 +38,7 @@ class ArenaTest : public PvpTest {
     push(HONOR_SHOP_LIST_S, goods);
   }
 
-  /// Only this feature's: the battle page has requests of its own.
+  // Only this feature's: the battle page has requests of its own.
   Strings challenges() {
     Strings requests = sent();
     std::erase_if(requests, [](const std::string& request) { return request.find("CHALLENGE") == std::string::npos; });

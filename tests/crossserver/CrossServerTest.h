@@ -10,7 +10,7 @@ class CrossServerTest : public PvpTest {
   static constexpr int64_t kBet = 12 * kHour;
   static constexpr int64_t kBattle = kHour / 2;
 
-  /// 08:00 in UTC+8 on a day of March 2026, when each stage begins.
+  // 08:00 in UTC+8 on a day of March 2026, when each stage begins.
   static constexpr int64_t march(int day) { return 1773187200 + (day - 11) * kDay; }
   static constexpr int64_t signUpEnd() { return march(8) + 12 * kHour; }
 

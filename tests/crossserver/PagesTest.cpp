@@ -10,7 +10,7 @@ constexpr const char* kListRow = "CrossServerWarPopUpContent";
 constexpr const char* kPlacingRow = "CrossServerWarRewardContent1";
 constexpr const char* kBetRow = "CrossServerWarRewardContent2";
 
-/// The viewer is player 12.
+// The viewer is player 12.
 std::string player(int side, int id) {
   return fmt::format(R"(player{} {{ playerIdentify: "s*1*{}" playerName: "P{}" playerItemId: 1 }} )", side, id, id);
 }
@@ -44,14 +44,14 @@ class CrossServerPagesTest : public CrossServerTest {
     wait(1.1);
   }
 
-  /// From the top: the viewer against 123, and 7 without an opponent.
+  // From the top: the viewer against 123, and 7 without an opponent.
   void tellBoard(int stage, std::string_view firstMatch = "") {
     push(OPCODE_CS_WARINFO_S, fmt::format(R"(playerIdentify: "s*1*12" battleStage: {} winPlayers {{ {} {} }} )"
                                           R"(winPlayers {{ vsIdentify: "v" battleStage: 8 {} }})",
                                           stage, player(1, 7), firstMatch, versus(123, 12)));
   }
 
-  /// Past the second request that every visit makes.
+  // Past the second request that every visit makes.
   void enterBoard(int64_t time) {
     enterOpen(time);
     tap("onViewMatchBtn");
@@ -61,7 +61,7 @@ class CrossServerPagesTest : public CrossServerTest {
     sent();
   }
 
-  /// The war's requests in that time; a silent server is sent heartbeats too.
+  // The war's requests in that time; a silent server is sent heartbeats too.
   Strings sentWithin(double seconds) {
     wait(seconds);
     Strings requests = sent();

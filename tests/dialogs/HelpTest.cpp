@@ -21,7 +21,7 @@ class HelpTest : public ClientTest {
     return rows;
   }
 
-  /// From the top. Each must lie within its row.
+  // From the top. Each must lie within its row.
   Strings paragraphs() {
     wait();
     Strings markups;

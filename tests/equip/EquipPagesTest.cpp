@@ -20,7 +20,7 @@ class EquipPages : public EquipTest {
     tap(event);
   }
 
-  /// Taps, and lets the sample server answer.
+  // Taps, and lets the sample server answer.
   void ask(std::string_view event) {
     tap(event);
     wait(0.1);

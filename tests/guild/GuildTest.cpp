@@ -8,7 +8,7 @@ namespace {
 
 class GuildTest : public ClientTest {
  protected:
-  /// Opens the guild page and lets its prefetch finish.
+  // Opens the guild page and lets its prefetch finish.
   void enter(const char* account = "hero") {
     options.settings["account"] = account;
     play("tap onMainPageBtn\ntap onMainGuild\nwait 1");
@@ -29,7 +29,7 @@ class GuildTest : public ClientTest {
     driver().type(text);
   }
 
-  /// The sample texts up to their first slot.
+  // The sample texts up to their first slot.
   testing::Matcher<Strings> said(std::string_view key) {
     const std::string text = language(key);
     return ElementsAre(StartsWith(text.substr(0, text.find('#'))));

@@ -11,7 +11,7 @@ class GuildBattleTest : public PvpTest {
     push(ZQ_pb::ALLIANCE_BATTLE_ENTER_S, fmt::format("battleState: {} leftTime: 600 {}", state, parts));
   }
 
-  /// A match between guilds named "G" and their id.
+  // A match between guilds named "G" and their id.
   static std::string match(std::string_view round, int id, int left, int right, std::string_view rest = "state: 1") {
     return fmt::format(R"({0} {{ id: {1} leftId: {2} leftName: "G{2}" rightId: {3} rightName: "G{3}" {4} }} )", round,
                        id, left, right, rest);

@@ -74,7 +74,7 @@ TEST_F(StagesTest, TheBottomLineTellsTheOwnGuildsProspects) {
     int state;
     std::string parts;
     const char* against;
-    /// Null when it is hidden.
+    // Null when it is hidden.
     const char* opponent;
   };
   const std::string foe = R"(estimateAllianceItemInfo { id: 2 name: "Foe" } )";

@@ -13,7 +13,7 @@ constexpr const char* kMember = "GuildTeamInformationItem";
 
 class TeamsTest : public GuildBattleTest {
  protected:
-  /// "12/3/" is players 1 and 2 in the first team, 3 in the second, and nobody in the third.
+  // "12/3/" is players 1 and 2 in the first team, 3 in the second, and nobody in the third.
   void showTeams(std::string_view teams, int guildId = 1, std::string record = "") {
     PageManager::viewAllianceTeamInfo(game(), guildId);
     int team = 1;
@@ -28,7 +28,7 @@ class TeamsTest : public GuildBattleTest {
     sent();
   }
 
-  /// In the same form, read from what a save would send.
+  // In the same form, read from what a save would send.
   std::string arrangement() {
     const auto save = game().use<ABTeamInfoManager>().assemblyTeamInfo();
     Strings teams(3);

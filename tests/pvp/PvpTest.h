@@ -12,7 +12,7 @@ class PvpTest : public ClientTest {
     driver().setServerOn(false);
   }
 
-  /// Shows a page and forgets what entering it has sent.
+  // Shows a page and forgets what entering it has sent.
   void visit(std::string_view page) {
     driver().change(page);
     sent();

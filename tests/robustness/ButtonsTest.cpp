@@ -13,9 +13,9 @@ namespace {
 enum class Server { answers, silent, refuses, timesOut };
 
 constexpr std::string_view kSentNothing = "sent nothing";
-/// Longer than any prize animation, and than the wait for a silent server.
+// Longer than any prize animation, and than the wait for a silent server.
 constexpr int kPatienceSeconds = 20;
-/// Requests in as many frames, all at one moment, mean that each answer causes the next.
+// Requests in as many frames, all at one moment, mean that each answer causes the next.
 constexpr int kLoopRounds = 12;
 
 class ButtonsTest : public Explorer {

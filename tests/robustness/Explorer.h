@@ -6,8 +6,8 @@
 #include "robustness/Tour.h"
 #include "support/ClientTest.h"
 
-/// A test runs once for each slice of the tours and pages, so that CTest can spread it over the cores.
-/// RPG_ONLY=arena,Arena in the environment keeps only the tours and pages with one of those words in their name.
+// A test runs once for each slice of the tours and pages, so that CTest can spread it over the cores.
+// RPG_ONLY=arena,Arena in the environment keeps only the tours and pages with one of those words in their name.
 class Explorer : public ClientTest, public testing::WithParamInterface<size_t> {
  public:
   static constexpr size_t kSlices = 8;
@@ -23,18 +23,18 @@ class Explorer : public ClientTest, public testing::WithParamInterface<size_t> {
 
   Explorer();
 
-  /// This slice's share of the tours.
+  // This slice's share of the tours.
   std::vector<Tour> tours() const;
   void start(const Tour& tour);
 
-  /// Calls `visit` after each command of each tour. It must leave the client as it is: see `isolated`.
+  // Calls `visit` after each command of each tour. It must leave the client as it is: see `isolated`.
   void followTours(const std::function<void()>& visit);
-  /// Calls `visit` with each page of this slice opened by name, before anything has given it data.
+  // Calls `visit` with each page of this slice opened by name, before anything has given it data.
   void openEachPage(const std::function<void()>& visit);
 
-  /// Those of the top page that a player could press now; none while touches are blocked.
+  // Those of the top page that a player could press now; none while touches are blocked.
   std::vector<Button> buttons();
-  /// Lets time pass in long frames.
+  // Lets time pass in long frames.
   void idle(double seconds);
 };
 

@@ -7,12 +7,12 @@
 #include <csignal>
 #include <system_error>
 
-/// No packet justifies one allocation of this size. A small quarantine keeps the process cheap to copy.
+// No packet justifies one allocation of this size. A small quarantine keeps the process cheap to copy.
 extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=128:quarantine_size_mb=16"; }
 
 namespace {
 
-/// Processor time, so that a busy machine fails nothing.
+// Processor time, so that a busy machine fails nothing.
 constexpr rlim_t kHangSeconds = 90;
 
 [[noreturn]] void runInChild(const std::function<std::string()>& trial, int output) {

@@ -9,7 +9,7 @@ namespace {
 using google::protobuf::FieldDescriptor;
 using protocol::Message;
 
-/// What the numbers of one body are like. Small ones get past the lookups, to the arithmetic behind them.
+// What the numbers of one body are like. Small ones get past the lookups, to the arithmetic behind them.
 enum class Numbers { small, mixed, least, most };
 
 constexpr int kDeepest = 4;

@@ -54,7 +54,7 @@ class RandomWalkTest : public Explorer {
     return roll < 44 || pressable.empty() ? fmt::format("tap {}", pick(kTabs)) : pick(pressable).command();
   }
 
-  /// $RPG_SEED tries other walks.
+  // $RPG_SEED tries other walks.
   Random random_{GetParam() +
                  kSlices * std::strtoull(std::getenv("RPG_SEED") ? std::getenv("RPG_SEED") : "0", nullptr, 10)};
 };

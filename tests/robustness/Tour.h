@@ -8,7 +8,7 @@
 
 struct Tour {
   std::string name;
-  /// Those of its "# options:" line.
+  // Those of its "# options:" line.
   HostOptions options;
   std::vector<std::string> commands;
 

@@ -9,7 +9,7 @@ namespace {
 
 class ToursTest : public Explorer {
  protected:
-  /// Plays a tour and gives the pages that it opens other than by name.
+  // Plays a tour and gives the pages that it opens other than by name.
   std::set<std::string> pagesReached(const Tour& tour) {
     start(tour);
     std::set<std::string> reached;
@@ -25,7 +25,7 @@ class ToursTest : public Explorer {
     return reached;
   }
 
-  /// The name and the larger figures of the player who is logged in.
+  // The name and the larger figures of the player who is logged in.
   Strings marksOfThePlayer() {
     const auto& player = host().serverData().getUserBasicInfoForScript();
     const auto* hero = host().serverData().getUserRoleInfoForScript();

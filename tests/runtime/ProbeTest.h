@@ -30,7 +30,7 @@ class ProbePage final : public Page {
 
 class ProbeTest : public ClientTest {
  protected:
-  /// The sample content, with the probes' layouts added to it.
+  // The sample content, with the probes' layouts added to it.
   void SetUp() override {
     namespace fs = std::filesystem;
     const fs::path sample = options.content;

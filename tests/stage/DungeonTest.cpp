@@ -15,7 +15,7 @@ constexpr const char* kResultRow = "ManyPeopleMapBattleWinContent";
 constexpr const char* kInRoom3 =
     "totalPage: 3 inRoom { serverRoomId: 20003 } item { serverRoomId: 20007 } item { serverRoomId: 20003 }";
 
-/// The test plays the server.
+// The test plays the server.
 class DungeonTest : public ClientTest {
  protected:
   DungeonTest() { options.showKeys = true; }

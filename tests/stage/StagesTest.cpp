@@ -18,7 +18,7 @@ class StageTest : public ClientTest {
  protected:
   StageTest() { options.showKeys = true; }
 
-  /// From here on the test plays the server.
+  // From here on the test plays the server.
   void setState(std::string_view state, int vipLevel = 5, int gold = 1000) {
     play("server off");
     push(PLAYER_INFO_SYNC_S, fmt::format("playerInfos {{ playerId: 10001 vipLevel: {} gold: {} }}", vipLevel, gold));

@@ -10,7 +10,7 @@ constexpr Point kMiddle{320, 450};
 
 class PagerTest : public ToolkitTest {
  protected:
-  /// Three lists, 700 apart.
+  // Three lists, 700 apart.
   Pager& showLists(PagerOptions look = {.gap = 100}) {
     look.onTabChange = [this](size_t index) { turns.push_back(index); };
     const auto fill = [this](ListView& list, size_t index) {
@@ -22,7 +22,7 @@ class PagerTest : public ToolkitTest {
     return pager(page, "mContent");
   }
 
-  /// One touch that moves by each step in turn.
+  // One touch that moves by each step in turn.
   void dragBy(std::initializer_list<Point> steps, double rest = 0.5) {
     Point finger = kMiddle;
     host().scene().touchBegan(finger);

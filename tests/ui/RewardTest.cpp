@@ -27,7 +27,7 @@ class RewardTest : public ToolkitTest {
     }
   }
 
-  /// Null while none is shown.
+  // Null while none is shown.
   Layout* tip() {
     const Node* layer = host().mainFrame().layout().getChildByTag(GameConfig::Tag::TipLayer);
     if (!layer || !layer->isVisible()) return nullptr;

@@ -34,7 +34,7 @@ class ToolkitTest : public ClientTest {
     return catalogue.page<BarePage>(BarePage::kName);
   }
 
-  /// A named node, 80 by 80 around its position.
+  // A named node, 80 by 80 around its position.
   template <class Kind, class... Args>
   Kind& addNode(View& view, const std::string& name, Point position, Args... arguments) {
     const auto node = host().scene().make<Kind>(arguments...);

@@ -21,7 +21,7 @@ constexpr int kPrizeFrames = 8;
 constexpr int kBatch = 10;
 
 struct FindTreasureRecord {
-  /// By tab, from 0.
+  // By tab, from 0.
   std::array<int64_t, kTabs> leftSearchTimes{};
 };
 
@@ -139,7 +139,7 @@ class FindTreasurePage final : public ActivityBasePage {
 
   FindTreasureRecord& record_ = activityRecord<FindTreasureRecord>(game());
   int nowTab_ = 1;
-  /// The prizes that wait for the timeline's end.
+  // The prizes that wait for the timeline's end.
   Rewards getReward_;
 };
 

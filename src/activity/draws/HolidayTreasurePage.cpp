@@ -48,7 +48,7 @@ class HolidayTreasure final : public ActivityBasePage {
     setSelected({{"mLuxuryChest", chest == kLuxuryChest}, {"mCelebrateChest", chest == kCelebrateChest}});
   }
 
-  /// One of the chosen chest's options; before a choice, the preview of the chest that the frame belongs to.
+  // One of the chosen chest's options; before a choice, the preview of the chest that the frame belongs to.
   std::optional<Reward> rewardOf(int frame) const {
     const std::span<const int> options =
         holidayChests.at(treasureId_ ? *treasureId_ - 1 : (frame - 1) / kFramesPerChest);
@@ -68,7 +68,7 @@ class HolidayTreasure final : public ActivityBasePage {
     if (const auto reward = rewardOf(frame)) GameUtil::showTip(*this, numbered("mRewardFrame", frame, 2), *reward);
   }
 
-  /// The chest chosen in this visit, from 1.
+  // The chest chosen in this visit, from 1.
   std::optional<int> treasureId_;
 };
 

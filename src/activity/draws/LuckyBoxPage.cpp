@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kBoxes = 3;
-/// The last box shows this row, whichever the server names.
+// The last box shows this row, whichever the server names.
 constexpr int64_t kLastBoxRow = 3;
 constexpr int64_t kNoBox = 0;
 

@@ -20,7 +20,7 @@ constexpr double kReplyPatience = 10;
 enum class RaiderPreview { box, reward };
 
 struct TreasureRaiderDataHelper {
-  /// What the surprise chest holds; empty when the last reply met none.
+  // What the surprise chest holds; empty when the last reply met none.
   Rewards showItems;
   int64_t freeTreasureTimes = 0;
   int64_t leftTreasureTimes = 0;
@@ -28,7 +28,7 @@ struct TreasureRaiderDataHelper {
   int64_t tenCostGold = 0;
   RaiderPreview boxOrReward = RaiderPreview::box;
 
-  /// In diamonds, after the free searches. A double, so that no figure from the server can overflow it.
+  // In diamonds, after the free searches. A double, so that no figure from the server can overflow it.
   double priceOf(int searches) const {
     const auto once = static_cast<double>(onceCostGold);
     if (searches == 1) return freeTreasureTimes > 0 ? 0 : once;
@@ -36,7 +36,7 @@ struct TreasureRaiderDataHelper {
   }
 };
 
-/// A search is a strike, then the request, then a reveal. Touches are blocked from the first to the end of the last.
+// A search is a strike, then the request, then a reveal. Touches are blocked from the first to the end of the last.
 class TreasureRaiderPage final : public ActivityBasePage {
  public:
   explicit TreasureRaiderPage(Game& game)
@@ -114,7 +114,7 @@ class TreasureRaiderPage final : public ActivityBasePage {
     blockTouch();
   }
 
-  /// Whichever timeline has ended: a reply's may have taken the strike's place.
+  // Whichever timeline has ended: a reply's may have taken the strike's place.
   void goOn() {
     if (const auto searches = std::exchange(nSearchTimes_, std::nullopt)) return search(*searches);
     unblockTouch();
@@ -142,7 +142,7 @@ class TreasureRaiderPage final : public ActivityBasePage {
   }
 
   TreasureRaiderDataHelper& record_ = activityRecord<TreasureRaiderDataHelper>(game());
-  /// The searches to ask for when the timeline ends.
+  // The searches to ask for when the timeline ends.
   std::optional<int> nSearchTimes_;
   bool bIsMeetBox_ = false;
   unsigned strikes_ = 0;
@@ -156,7 +156,7 @@ class TreasureRaiderBoxPage final : public Page {
   }
 
  private:
-  /// The layout has a set of slots for each number of items.
+  // The layout has a set of slots for each number of items.
   static constexpr std::array kSets{"OneMaterial", "TwoMaterial", "ThreeMaterial"};
 
   void onEnter() override {

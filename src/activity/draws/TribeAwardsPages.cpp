@@ -17,9 +17,9 @@ constexpr double kTurnDelay = 0.1;
 constexpr float kTurnSeconds = 0.2F;
 
 struct TribeAwardsDataManager {
-  /// Of the latest draw, until the next reply.
+  // Of the latest draw, until the next reply.
   Rewards rewardIds;
-  /// The level on view, and the player's own.
+  // The level on view, and the player's own.
   int currentIndex = 1;
   int currentState = 1;
   int64_t totalConsume = 0;
@@ -123,7 +123,7 @@ class TribeAwardsPage final : public ActivityBasePage {
 
   TribeAwardsDataManager& record_ = activityRecord<TribeAwardsDataManager>(game());
   const Table<TribeAwardRow>& levels_ = ConfigManager::getTribeAwardCfg(game());
-  /// A reply of this visit has said that the last level is behind the player.
+  // A reply of this visit has said that the last level is behind the player.
   bool isDone_ = false;
 };
 

@@ -21,7 +21,7 @@ constexpr const char* kDefaultWish = "@TogetherRedDefaultWish";
 struct RedEnvelopeRecord {
   static constexpr int64_t kTaken = 1;
 
-  /// Those that the player can give.
+  // Those that the player can give.
   int64_t myRedEnvelope = 0;
   int64_t todaySysRedEnvelopeStatus = 0;
   int64_t todayGrabRedEnvelope = 0;
@@ -56,7 +56,7 @@ class TogetherCompetingRedPage final : public ActivityBasePage {
 
  private:
   void getPageInfo() override { send(ZQ_pb::RED_ENVELOPE_INFO_C, Wait::no); }
-  /// After a give or a recharge.
+  // After a give or a recharge.
   void onRefreshPage(const std::string&) override { getPageInfo(); }
 
   void onExit() override {
@@ -101,7 +101,7 @@ class TogetherCompetingRedPage final : public ActivityBasePage {
     refreshPage();
   }
 
-  /// Two replies in a row share one timeline.
+  // Two replies in a row share one timeline.
   void showContents() {
     unblockTouch();
     if (const auto reward = std::exchange(freeReward_, std::nullopt)) common::popRewardString(game(), *reward);
@@ -122,7 +122,7 @@ class TogetherCompetingRedPage final : public ActivityBasePage {
   }
 
   RedEnvelopeRecord& record_ = activityRecord<RedEnvelopeRecord>(game());
-  /// What waits for the timeline's end.
+  // What waits for the timeline's end.
   std::optional<Rewards> freeReward_;
   bool isFromGrapRed_ = false;
 };
@@ -206,7 +206,7 @@ class TogetherCompetingGrabPage final : public Page {
  private:
   static constexpr int kWishWidth = 10;
   static constexpr int kProfessions = 3;
-  /// How the server says that there is no wish.
+  // How the server says that there is no wish.
   static constexpr std::string_view kNoWish = "null";
 
   void onEnter() override {

@@ -17,7 +17,7 @@ namespace {
 
 using GameConfig::WordExchangeReward;
 
-/// The slot of `countText` takes the count held.
+// The slot of `countText` takes the count held.
 void drawOwnedWords(View& view, std::string_view countText) {
   for (int slot = 1; const int itemId : GameConfig::WordExchangeConsume) {
     const auto word = ResManagerForScript::getResInfoByMainTypeAndId(view.game(), Const_pb::TOOL, itemId, 1);

@@ -4,10 +4,10 @@
 class Game;
 class PageCatalogue;
 
-/// The word that "WordExchangeRewardPage" hands in. Call it before pushing that page.
+// The word that "WordExchangeRewardPage" hands in. Call it before pushing that page.
 void WordExchangeRewardPage_setItemId(Game& game, int itemId);
 
-/// Forgets the times left of the word recipes, as a change of player does.
+// Forgets the times left of the word recipes, as a change of player does.
 void ExchangeActivity_reset(Game& game);
 
 void addWordExchangePage(PageCatalogue& pages);

@@ -19,11 +19,11 @@ constexpr int kColours = 4;
 struct Material {
   Reward price;
   int gemId = 0;
-  /// How many the player can spare.
+  // How many the player can spare.
   int count = 0;
 };
 
-/// Red, green, blue and yellow.
+// Red, green, blue and yellow.
 using Materials = std::array<Material, kColours>;
 
 Materials materialsOf(Game& game, const GemCompoundRow& recipe) {
@@ -65,7 +65,7 @@ class GemCompoundPage final : public ActivityBasePage {
     startWith(nullptr);
   }
 
-  /// The picker has chosen a gem.
+  // The picker has chosen a gem.
   void onRefreshPage(const std::string&) override { startWith(store_.getPageData(store_.nowSelectGem)); }
 
   void startWith(const GemCompoundRow* recipe) {
@@ -101,7 +101,7 @@ class GemCompoundPage final : public ActivityBasePage {
     drawChosenMaterial(materials);
   }
 
-  /// A material that the player can't spare stops being the chosen one.
+  // A material that the player can't spare stops being the chosen one.
   void drawChosenMaterial(const Materials& materials) {
     const auto chosen = std::ranges::find(materials, materialId_, &Material::gemId);
     if (chosen == materials.end() || chosen->count == 0) materialId_ = 0;
@@ -109,7 +109,7 @@ class GemCompoundPage final : public ActivityBasePage {
     setText("mCostNum", materialId_ == 0 ? "" : priceText(chosen->price));
   }
 
-  /// The language files have these two keys the wrong way round.
+  // The language files have these two keys the wrong way round.
   std::string priceText(const Reward& price) const {
     return text(price.itemId == Const_pb::COIN ? "@GemCompoundGoldCost" : "@GemCompoundCoinCost", price.count);
   }
@@ -141,9 +141,9 @@ class GemCompoundPage final : public ActivityBasePage {
   }
 
   GemCompoundManager& store_ = game().use<GemCompoundManager>();
-  /// The recipe of the gem being raised; null until one is picked.
+  // The recipe of the gem being raised; null until one is picked.
   const GemCompoundRow* gemCfg_ = nullptr;
-  /// 0 for none.
+  // 0 for none.
   int materialId_ = 0;
 };
 

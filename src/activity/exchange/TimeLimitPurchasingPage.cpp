@@ -17,7 +17,7 @@ constexpr int kDailyLimit = 1;
 constexpr int kTotalLimit = 2;
 
 struct FlashSaleRecord {
-  /// Where the list stood at the latest buy.
+  // Where the list stood at the latest buy.
   std::optional<Point> curOffset;
 };
 

@@ -27,16 +27,16 @@ constexpr const char* kPageName = "ExchangeActivity";
 constexpr const char* kGrid = "mCollectionContentItem";
 constexpr const char* kGridRow = "Act_Mid-autumnContentItem";
 constexpr int kRecipes = wordRecipes.size();
-/// The recipe for which the player chooses the word to give.
+// The recipe for which the player chooses the word to give.
 constexpr int kPickOne = 4;
 
-/// By recipe, from 0.
+// By recipe, from 0.
 struct WordExchangeRecord {
   std::array<int64_t, kRecipes> leftExchangeTimes{};
   std::array<bool, kRecipes> canExchange{};
 };
 
-/// The panel as its layout has it, with room for one row of costs.
+// The panel as its layout has it, with room for one row of costs.
 struct PanelMeasures {
   Size grid;
   Size background;
@@ -153,7 +153,7 @@ class ExchangeActivity final : public ActivityBasePage {
                                    resource ? resource->quality : GameConfig::Default::Quality);
   }
 
-  /// The grid is the panel's topmost part, so only the title has to make way.
+  // The grid is the panel's topmost part, so only the title has to make way.
   void growPanel(float extra) {
     const auto taller = [extra](Size size) { return Size{size.width, size.height + extra}; };
     auto& grid = panel_->node<ScrollView>(kGrid);
@@ -192,7 +192,7 @@ class ExchangeActivity final : public ActivityBasePage {
     if (reward) PageManager::showResInfo(game(), reward->type, reward->itemId, reward->count);
   }
 
-  /// The words of the pick-one recipe that the player has enough of.
+  // The words of the pick-one recipe that the player has enough of.
   Rewards candidates() const {
     Rewards words = ConfigManager::getConsumeById(game(), wordRecipes[kPickOne - 1].consumeId).items;
     std::erase_if(words, [this](const Reward& word) { return owned(word.itemId) < word.count; });
@@ -205,7 +205,7 @@ class ExchangeActivity final : public ActivityBasePage {
   int owned(int itemId) const { return game().use<UserItemManager>().getCountByItemId(itemId); }
 
   WordExchangeRecord& record_ = activityRecord<WordExchangeRecord>(game());
-  /// The recipe on show, from 1.
+  // The recipe on show, from 1.
   int exchangeId_ = 1;
   std::optional<int> selectedId_;
   std::shared_ptr<View> panel_;

@@ -16,7 +16,7 @@ class ExpeditionDataHelper {
  public:
   struct Stage {
     int64_t stage = 0;
-    /// 0 in the final stage, which has no target.
+    // 0 in the final stage, which has no target.
     int64_t needExp = 0;
     int64_t curExp = 0;
     int64_t personalStageExp = 0;
@@ -32,11 +32,11 @@ class ExpeditionDataHelper {
   void onReceiveExpeditionInfo(const Activity_pb::ZQExpeditionArmoryInfoRet& info);
   void onReceiveRankInfo(const Activity_pb::ZQExpeditionArmoryRankingRet& ranking);
 
-  /// The stage that the whole server is in.
+  // The stage that the whole server is in.
   int64_t getCurrentStageId() const { return curStageId_; }
-  /// Stages count from 1. Null for one that the server has not described.
+  // Stages count from 1. Null for one that the server has not described.
   const Stage* getStageInfoByStageId(int stageId) const;
-  /// The best first.
+  // The best first.
   const std::vector<Donor>& getRankInfo() const { return rankInfo_; }
   int64_t getSelfRank() const { return selfRank_; }
   int64_t getSelfContribution() const { return selfTotalExp_; }

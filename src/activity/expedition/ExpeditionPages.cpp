@@ -56,7 +56,7 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
 
  private:
   static constexpr int kStages = ExpeditionDataHelper::getMaxStageId();
-  /// The layout's dots. The last one's number is also that of the final stage's pictures.
+  // The layout's dots. The last one's number is also that of the final stage's pictures.
   static constexpr int kMaxStages = 7;
   static constexpr float kSwipeDistance = 100;
   static_assert(kStages >= 1 && kStages <= kMaxStages);
@@ -120,7 +120,7 @@ class ExpeditionMaterialCollectionPage final : public ActivityBasePage {
   }
 
   ExpeditionDataHelper& store_ = activityRecord<ExpeditionDataHelper>(game());
-  /// The stage on view.
+  // The stage on view.
   int CurrentStageId = 1;
 };
 
@@ -153,7 +153,7 @@ class ExpeditionContributePage final : public Page {
     row.on("onDonationTen", [this, place] { donate(place, 10); });
   }
 
-  /// A donation has no reply of its own: the stage page beneath hears the progress that is asked for after it.
+  // A donation has no reply of its own: the stage page beneath hears the progress that is asked for after it.
   void donate(int place, int count) {
     if (held(place) < count) return notify("@ExpeditionContributeNotEnough");
     Activity_pb::ZQExpeditionArmoryItemUse request;

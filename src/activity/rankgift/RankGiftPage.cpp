@@ -25,7 +25,7 @@ constexpr int kRewardSlots = 3;
 enum class PageTabDefine { ArenaRank, LevelRank };
 
 struct RankGiftManager {
-  /// Seconds, both.
+  // Seconds, both.
   std::optional<int64_t> RankGiftLeftTimes = 0;
   std::optional<int64_t> totalTime;
   ZQRankGiftInfo arenaRankInfo;
@@ -42,7 +42,7 @@ struct RankGiftManager {
   bool showsArena() const { return pageTabIndex == PageTabDefine::ArenaRank; }
   const ZQRankGiftInfo& board() const { return showsArena() ? arenaRankInfo : levelRankInfo; }
 
-  /// Places count from 0. Null for one that nobody holds.
+  // Places count from 0. Null for one that nobody holds.
   const ZQRankGiftItem* holderOf(size_t place) const {
     return std::cmp_less(place, board().ranklist_size()) ? &board().ranklist(static_cast<int>(place)) : nullptr;
   }
@@ -123,7 +123,7 @@ class RankGiftPage final : public ActivityBasePage {
   }
 
   RankGiftManager& store_ = activityRecord<RankGiftManager>(game());
-  /// The page has been drawn in this visit; the countdown waits for that.
+  // The page has been drawn in this visit; the countdown waits for that.
   bool hasReceivePacket_ = false;
 };
 

@@ -29,7 +29,7 @@ struct RouletteRecord {
   int64_t spinsEarned() const { return std::clamp<int64_t>(rechargeGolds / goldForOnceLottery, 0, lotteryTimes); }
 };
 
-/// From one angle to another, slowly at both ends.
+// From one angle to another, slowly at both ends.
 Action spinBetween(float start, float end) {
   return Action::tween(delayTime - kRestSeconds, [start, end](Node& pointer) {
     return [&pointer, start, end](float time) {
@@ -71,7 +71,7 @@ class RoulettePage final : public ActivityBasePage {
 
   void getPageInfo() override { send(ZQ_pb::ROULETTE_INFO_C); }
 
-  /// The shop has spent credits.
+  // The shop has spent credits.
   void onRefreshPage(const std::string&) override {
     getPageInfo();
     refreshPage();
@@ -127,7 +127,7 @@ class RoulettePage final : public ActivityBasePage {
 
   RouletteRecord& record_ = activityRecord<RouletteRecord>(game());
   Rewards slots_;
-  /// The slot that the pointer rests on, from 1.
+  // The slot that the pointer rests on, from 1.
   int64_t oriId_ = 1;
 };
 

@@ -24,7 +24,7 @@ namespace Snowfield = ActivityConfig::Snowfield;
 
 constexpr int kCells = 12;
 
-/// A time of the record whose end makes the page ask for new info.
+// A time of the record whose end makes the page ask for new info.
 struct SnowTimer {
   const char* name;
   const char* label;
@@ -70,7 +70,7 @@ class SnowTreasurePage final : public ActivityBasePage {
     refreshView();
   }
 
-  /// The stamina has changed.
+  // The stamina has changed.
   void onRefreshPage(const std::string&) override {
     stop(kStaminaTimer);
     drawStamina();
@@ -93,7 +93,7 @@ class SnowTreasurePage final : public ActivityBasePage {
     setText(kStaminaTimer.label, GameMaths::formatSecondsToTime(record_.nextPhycRecoverTime));
   }
 
-  /// Leaves one that is running as it is.
+  // Leaves one that is running as it is.
   void run(const SnowTimer& timer) {
     int64_t& secondsLeft = record_.*timer.secondsLeft;
     if (secondsLeft <= 0 || timeLeft(timer.name)) return;
@@ -134,7 +134,7 @@ class SnowTreasurePage final : public ActivityBasePage {
     return found == record_.snowfieldCell.end() || found->second.empty() ? nullptr : &found->second.front();
   }
 
-  /// Only the continuous mode leaves the searched snowballs open.
+  // Only the continuous mode leaves the searched snowballs open.
   void refreshItemView() {
     for (int cell = 1; cell <= kCells; ++cell) {
       const auto name = [cell](std::string_view stem) { return numbered(stem, cell); };
@@ -161,7 +161,7 @@ class SnowTreasurePage final : public ActivityBasePage {
                              onYes([this] { leaveMode(SnowfieldRecord::kContinuous); }));
   }
 
-  /// The request names the mode in force, not the one wanted.
+  // The request names the mode in force, not the one wanted.
   void leaveMode(int mode) {
     Activity_pb::ZQSetContinueSearchMode request;
     request.set_type(mode);
@@ -187,7 +187,7 @@ class SnowTreasurePage final : public ActivityBasePage {
   SnowfieldRecord& record_ = activityRecord<SnowfieldRecord>(game());
 };
 
-/// Whether the trade is allowed is for the server to say.
+// Whether the trade is allowed is for the server to say.
 class SnowTreasureExchange final : public Page {
  public:
   explicit SnowTreasureExchange(Game& game)

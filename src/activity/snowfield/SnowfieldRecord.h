@@ -22,7 +22,7 @@ struct SnowfieldRecord {
   int64_t maxPhyc = 0;
   int64_t nextSearchPhyc = 0;
   int64_t nextPhycRecoverTime = 0;
-  /// What was found, by cell number.
+  // What was found, by cell number.
   std::map<int64_t, Rewards> snowfieldCell;
   int64_t mode = kSingle;
   int64_t continueSearchLeftTime = 0;

@@ -6,7 +6,7 @@
 #include "runtime/Narrow.h"
 #include "ui/Recharge.h"
 
-/// Null for an id that the product list lacks.
+// Null for an id that the product list lacks.
 inline const RechargeItem* findActivityGoods(Game& game, int64_t goodsId) {
   const auto& products = g_RechargeItemList(game);
   const auto key = asInt(goodsId);

@@ -20,12 +20,12 @@ constexpr int kDays = DailyRewardItem.size();
 
 struct CumulativeLoginDataHelper {
   int64_t CumulativeLoginDays = 1;
-  /// The days claimed, ascending.
+  // The days claimed, ascending.
   std::vector<int64_t> gotAwardCfgId;
 
   bool isClaimed(int day) const { return std::ranges::binary_search(gotAwardCfgId, day); }
 
-  /// The day after the first unbroken run of claimed days, counted as if that run began on day 1.
+  // The day after the first unbroken run of claimed days, counted as if that run began on day 1.
   int pickFirstUnReward() const {
     const auto isGap = [](int64_t day, int64_t next) { return day < next && day < next - 1; };
     const auto gap = std::ranges::adjacent_find(gotAwardCfgId, isGap);

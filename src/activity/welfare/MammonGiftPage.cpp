@@ -13,7 +13,7 @@ namespace {
 struct MammonGiftRecord {
   static constexpr int kNoMoreGifts = -1;
 
-  /// Still to recharge before the gift opens.
+  // Still to recharge before the gift opens.
   int64_t needGold = 0;
   int64_t totalGold = 0;
 

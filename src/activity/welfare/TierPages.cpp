@@ -18,7 +18,7 @@ using namespace ZQ_pb;
 struct TierProgress {
   int64_t amount = 0;
   std::set<int64_t> gotIds;
-  /// Where the server names the tiers that are reached, the amount plays no part.
+  // Where the server names the tiers that are reached, the amount plays no part.
   std::optional<std::set<int64_t>> canGetRewardIds;
 
   bool canClaim(int tierId, const ActivityTier& tier) const {
@@ -40,13 +40,13 @@ TierProgress progressOf(const Activity_pb::ZQSingleRechargeInfoRet& info) {
   return {.canGetRewardIds = std::set<int64_t>(info.cangetawardcfgid().begin(), info.cangetawardcfgid().end())};
 }
 
-/// What sets one ladder's page apart.
+// What sets one ladder's page apart.
 struct Ladder {
   int id;
   const char* pageName;
   const char* layoutFile;
   const char* rowLayout;
-  /// Null where no amount is shown, or it has no unit.
+  // Null where no amount is shown, or it has no unit.
   const char* amountLabel = nullptr;
   const char* unitKey = nullptr;
   const char* tierLabel;
@@ -101,7 +101,7 @@ constexpr Ladder kSingleRecharge{
 
 class TierPage final : public ActivityBasePage {
  public:
-  /// The ladders' messages differ in type, but name their fields alike.
+  // The ladders' messages differ in type, but name their fields alike.
   template <class Info, class Claim, class Claimed>
   TierPage(Game& game, const Ladder& ladder, int infoRequest, protocol::Opcode<Info> infoReply,
            protocol::Opcode<Claim> claimRequest, protocol::Opcode<Claimed> claimReply)

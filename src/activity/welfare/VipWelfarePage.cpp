@@ -38,7 +38,7 @@ class VipWelfarePage final : public ActivityBasePage {
     send(ZQ_pb::VIP_WELFARE_INFO_C);
   }
 
-  /// A recharge may have raised the VIP level.
+  // A recharge may have raised the VIP level.
   void onRefreshPage(const std::string&) override { getPageInfo(); }
 
   int vipLevel() {

@@ -12,7 +12,7 @@ struct WealthClubRecord {
   static constexpr int kNotRecharged = 0;
   static constexpr int kClaimed = 1;
 
-  /// The whole server's recharge today.
+  // The whole server's recharge today.
   int64_t totalGold = 0;
   int64_t getGift = 0;
   int64_t isGetGift = kNotRecharged;

@@ -25,11 +25,11 @@ constexpr int kDaysLeftTemplate = 100;
 constexpr Size kDaysLeftSize{180, 32};
 
 struct WeekCardRecord {
-  /// From 1; 0 without a card.
+  // From 1; 0 without a card.
   int64_t activeWeekCardId = 0;
   bool isReward = true;
   int64_t leftDays = kCardDays;
-  /// The goods that buy card 1 and card 2.
+  // The goods that buy card 1 and card 2.
   std::vector<int64_t> productIds;
   int64_t levelUpProductId = -1;
 
@@ -86,7 +86,7 @@ class WeeklyCardPage final : public ActivityBasePage {
     getPageInfo();
   }
 
-  /// A page left open over midnight asks once for the new day's reward, at five past.
+  // A page left open over midnight asks once for the new day's reward, at five past.
   void onExecute() override {
     const GameMaths::Date now = GameMaths::toDate(game().host().clock().serverTime());
     const bool isRefreshTime = now.hour == 0 && now.minute == 5 && now.second == 0;
@@ -134,7 +134,7 @@ class WeeklyCardPage final : public ActivityBasePage {
     return rewardId ? ConfigManager::getRewardById(game(), *rewardId) : Rewards();
   }
 
-  /// The buttons count through card 1's slots, card 2's and today's.
+  // The buttons count through card 1's slots, card 2's and today's.
   void showTip(int button) {
     const int group = (button - 1) / kSlots;
     const int index = (button - 1) % kSlots;

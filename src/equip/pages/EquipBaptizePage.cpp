@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kRowCount = 4;
-/// A roll shares the points out anew, which takes at least two attributes.
+// A roll shares the points out anew, which takes at least two attributes.
 constexpr size_t kLeastUnlocked = 2;
 
 class EquipBaptizePage final : public PiecePopup {

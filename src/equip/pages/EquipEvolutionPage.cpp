@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMostMaterials = 4;
 
-/// The layout has a group of nodes for each number of materials.
+// The layout has a group of nodes for each number of materials.
 std::string materialName(std::string_view stem, int group, int number) {
   return fmt::format("{}{}-{}", stem, group, number);
 }
@@ -53,7 +53,7 @@ class EquipEvolutionPage final : public PiecePopup {
     showMaterials(current.evolutionStuff);
   }
 
-  /// At the enhance level that the piece has now.
+  // At the enhance level that the piece has now.
   std::vector<std::string> attributeLines(const EquipRow& row) const {
     return common::split(EquipManager::getInitAttr(game(), row.id, "\n", piece()->strength, row.quality), "\n");
   }

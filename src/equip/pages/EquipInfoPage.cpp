@@ -29,7 +29,7 @@ constexpr float kButtonGap = 8;
 
 enum class Holder { player, viewedPlayer, viewedMercenary };
 
-/// The punched sockets side by side, without gaps.
+// The punched sockets side by side, without gaps.
 std::shared_ptr<Layout> makeGemList(Game& game, const UserEquip& piece) {
   const auto layout = game.host().scene().createLayout("GemEquipmentItem");
   layout->setTag(GameConfig::Tag::GemList);
@@ -111,7 +111,7 @@ class EquipInfoPage final : public PiecePopup {
     showPiece(UserEquip::from(*record), &wearer);
   }
 
-  /// `wearer` is null for the hero.
+  // `wearer` is null for the hero.
   void showPiece(const UserEquip& piece, const Player_pb::RoleInfo* wearer) {
     EquipCell(*this).show(piece);
     showLevelAndPart(*this, piece.equipId);
@@ -139,7 +139,7 @@ class EquipInfoPage final : public PiecePopup {
                                 {"mSuitDecompositionNode", row.suitId > 0}});
   }
 
-  /// Shows or hides each button, and closes the ranks.
+  // Shows or hides each button, and closes the ranks.
   void stackBelow(std::string_view first, NodeValues<bool> buttons) {
     float y = node(first).position().y;
     for (const auto& [name, shown] : buttons) {

@@ -9,9 +9,9 @@ class Game;
 
 namespace PageManager {
 
-/// One of the player's pieces. `roleId` is the wearer that taking off and changing act for: the hero unless given.
+// One of the player's pieces. `roleId` is the wearer that taking off and changing act for: the hero unless given.
 void showEquipInfo(Game& game, PieceId id, std::optional<int64_t> roleId = {});
-/// A piece of the player, or of the mercenary, that is being viewed.
+// A piece of the player, or of the mercenary, that is being viewed.
 void viewEquipInfo(Game& game, PieceId id, bool isMercenary = false);
 
 }  // namespace PageManager

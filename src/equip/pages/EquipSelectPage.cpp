@@ -25,7 +25,7 @@ namespace {
 
 struct Selection {
   EquipFilterType kind = EquipFilterType::Dress;
-  /// The piece worn in the part, or the one being worked on.
+  // The piece worn in the part, or the one being worked on.
   std::optional<PieceId> current;
 
   // For dressing.
@@ -38,7 +38,7 @@ struct Selection {
   EquipSelectCallback callback;
 };
 
-/// Marks a row whose entry is drawn, so that a tick redraws only check boxes.
+// Marks a row whose entry is drawn, so that a tick redraws only check boxes.
 struct DrawnRow final : Attachment {
   explicit DrawnRow(View&) {}
 };
@@ -109,7 +109,7 @@ class EquipSelectPage final : public Page {
     return asFodder(ids);
   }
 
-  /// What the panel and a row have in common. Gives the description, which each places its own way.
+  // What the panel and a row have in common. Gives the description, which each places its own way.
   std::string showPiece(View& view, const UserEquip& piece, std::string effectNode) const {
     EquipCell(view).effectIn(std::move(effectNode)).show(piece);
     showEquipName(view, piece.equipId, StarGap::narrow);
@@ -118,7 +118,7 @@ class EquipSelectPage final : public Page {
     return EquipDescription::getEquipInfoString(game(), piece.id);
   }
 
-  /// The panel grows with its text, up to a limit, at the list's expense.
+  // The panel grows with its text, up to a limit, at the list's expense.
   void showCurrent(const UserEquip& piece) {
     auto& view = node<ScrollView>("mContent");
     const Size size = view.viewSize();

@@ -17,7 +17,7 @@
 
 namespace {
 
-/// The level at which a newcomer is shown where the first weapon goes.
+// The level at which a newcomer is shown where the first weapon goes.
 constexpr int kWeaponHintLevel = 2;
 
 std::string layoutFor(Game& game) { return isTabletWindow(game) ? "EquipmentPage_ipad" : "EquipmentPage"; }
@@ -36,7 +36,7 @@ class EquipmentPage final : public Page {
  private:
   void onEnter() override { refreshPage(); }
 
-  /// A large sync asks for a refresh once for each piece; one a frame is enough.
+  // A large sync asks for a refresh once for each piece; one a frame is enough.
   void markStale() { stale_ = stale_ || equips().hasInited(); }
 
   void onExecute() override {

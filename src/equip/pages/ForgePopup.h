@@ -18,7 +18,7 @@ class ForgeSlots;
 
 class ForgePopup : public Page {
  public:
-  /// `helpKey` is null for a popup without help.
+  // `helpKey` is null for a popup without help.
   ForgePopup(Game& game, std::string name, std::string layoutFile, const char* helpKey = nullptr);
 
  protected:
@@ -27,20 +27,20 @@ class ForgePopup : public Page {
 
   UserEquipManager& equips() const { return game().use<UserEquipManager>(); }
   UserInfo& user() const { return game().use<UserInfo>(); }
-  /// The player's record, read afresh.
+  // The player's record, read afresh.
   UserInfo& wallet() const;
 
-  /// The cost and what the player owns, in the colour of lack when that is less.
+  // The cost and what the player owns, in the colour of lack when that is less.
   void showCost(std::string_view label, double cost, int64_t owned, std::string_view caption = "");
   void showCoinCost(std::optional<double> cost);
-  /// Tests the present balance, and offers more coins when it falls short.
+  // Tests the present balance, and offers more coins when it falls short.
   bool canPayCoins(double cost) const;
-  /// Tells the player when it is so.
+  // Tells the player when it is so.
   bool refuseGems(const ForgeSlots& slots);
 
   void pick(EquipFilterType kind, std::vector<Fodder> chosen, size_t limit, std::optional<PieceId> current,
             EquipSelectCallback onChosen);
-  /// Lets the player replace or drop the piece in `slot`, which must outlive the choice.
+  // Lets the player replace or drop the piece in `slot`, which must outlive the choice.
   void pickPiece(EquipFilterType kind, std::optional<PieceId>& slot, std::optional<PieceId> current,
                  std::function<void()> onChosen);
 
@@ -49,7 +49,7 @@ class ForgePopup : public Page {
   void showLetterSlots(const ForgeSlots& slots);
 };
 
-/// A popup that works on one of the player's pieces.
+// A popup that works on one of the player's pieces.
 class PiecePopup : public ForgePopup {
  public:
   using ForgePopup::ForgePopup;
@@ -58,7 +58,7 @@ class PiecePopup : public ForgePopup {
 
  protected:
   PieceId id() const { return id_; }
-  /// Null once the store has lost it.
+  // Null once the store has lost it.
   const UserEquip* piece() const { return equips().find(id_); }
 
  private:

@@ -19,7 +19,7 @@ namespace {
 using namespace Const_pb;
 using Lines = std::vector<std::string>;
 
-/// Rows of FreeTypeConfig.
+// Rows of FreeTypeConfig.
 enum LineTemplate {
   kFightValue = 23,
   kBasicHeading,
@@ -78,7 +78,7 @@ class FullAttributePage final : public Page {
             line(kFightValue, hero().fight(), hero().level())};
   }
 
-  /// Only the attribute of the hero's own profession adds damage.
+  // Only the attribute of the hero's own profession adds damage.
   std::string damage(int attrId, int profession, double least, double most) const {
     return hero().prof() == profession ? line(kDamageRange, share(attrId, least), share(attrId, most)) : "";
   }

@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Forgets the forge's offer, so that the next opening asks for the new player's.
+// Forgets the forge's offer, so that the next opening asks for the new player's.
 void MeltPage_reset(Game& game);

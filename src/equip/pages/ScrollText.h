@@ -7,5 +7,5 @@
 class Node;
 class ScrollView;
 
-/// Replaces the content by the text, with `footer` below it, and shows the top. Gives the height of both.
+// Replaces the content by the text, with `footer` below it, and shows the top. Gives the height of both.
 float showScrollText(ScrollView& view, std::string markup, float width, const std::shared_ptr<Node>& footer = nullptr);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRewardSlots = 4;
 
-/// `outcome` is "Win" or "Fail".
+// `outcome` is "Win" or "Fail".
 void showRewards(View& view, const std::string& outcome, const Rewards& rewards) {
   const std::string stem = "m" + outcome;
   NodeHelper::fillRewardItemWithParams(view, rewards, kRewardSlots,

@@ -11,22 +11,22 @@ using namespace ABMatches;
 
 namespace {
 
-/// The rounds after this one have lines only.
+// The rounds after this one have lines only.
 constexpr int kLastRoundWithResults = 3;
 
-/// The guilds whose slots stand out.
+// The guilds whose slots stand out.
 struct Marks {
   std::optional<int64_t> own;
   std::optional<int64_t> champion;
   std::optional<int64_t> betOn;
 };
 
-/// The matches of a round that the tree has places for.
+// The matches of a round that the tree has places for.
 int placedMatches(const AFFightList& list, int round) {
   return std::min(ofRound(list, round).size(), guildsInRound(round) / 2);
 }
 
-/// Only a bet of the latest round is marked.
+// Only a bet of the latest round is marked.
 std::optional<int64_t> guildBetOn(const ABManager& store) {
   std::optional<int64_t> guildId;
   for (const AFUnit& match : ofRound(*store.fightList, store.getCurrentRound())) {

@@ -4,5 +4,5 @@
 class ABManager;
 class ListView;
 
-/// Fills the list with the running tournament's bracket, or the previous one's; empties it while that is unknown.
+// Fills the list with the running tournament's bracket, or the previous one's; empties it while that is unknown.
 void showABBracket(ListView& list, const ABManager& store, bool isLast);

@@ -18,7 +18,7 @@ inline constexpr std::array HelpConfig{
     "UI/PitureHelp/Pic09.png", "UI/PitureHelp/Pic03.png", "UI/PitureHelp/Pic04.png",
 };
 
-/// The trophies of results 1 to 6.
+// The trophies of results 1 to 6.
 inline constexpr std::array QuarterFace{
     "UI/MainScene/UI/u_Trophy04.png", "UI/MainScene/UI/u_Trophy05.png", "UI/MainScene/UI/u_Trophy06.png",
     "UI/MainScene/UI/u_Trophy07.png", "UI/MainScene/UI/u_Trophy07.png", "UI/MainScene/UI/u_Trophy07.png",
@@ -40,20 +40,20 @@ inline constexpr int InspireCostDiamond = 20;
 inline constexpr int InspireBloodEnhancePercent = 10;
 inline constexpr int InspireAttactEnhancePercent = 10;
 
-/// One per cent for each inspire of the tournament's five rounds.
+// One per cent for each inspire of the tournament's five rounds.
 constexpr int64_t InspireRewardPercent(int64_t total) { return std::clamp<int64_t>(total, 0, 25); }
 
-/// A guild fields one team on each battlefield, so both go by the same number, 1 to 3.
+// A guild fields one team on each battlefield, so both go by the same number, 1 to 3.
 inline constexpr int kBattlefields = 3;
 
 constexpr bool isBattlefield(int64_t index) { return index >= 1 && index <= kBattlefields; }
 
 // Both give "" for a number that is no battlefield.
 std::string battlefieldName(Game& game, int64_t index);
-/// "Skill damage +15%"
+// "Skill damage +15%"
 std::string battlefieldBonus(Game& game, int64_t index);
 
-/// A language key and what goes into its slot. A label without a key is hidden.
+// A language key and what goes into its slot. A label without a key is hidden.
 struct StateLabel {
   const char* key = nullptr;
   int guilds = 0;
@@ -67,7 +67,7 @@ struct StateLabels {
   StateLabel mRoundNum;
 };
 
-/// What the main page says in a state; null for an unknown one.
+// What the main page says in a state; null for an unknown one.
 const StateLabels* TexSetting(int64_t battleState);
 
 }  // namespace ABConfig

@@ -12,7 +12,7 @@ constexpr Color kUndecidedColor{255, 255, 255};
 
 struct Entry {
   int round = 0;
-  /// None for the round's title.
+  // None for the round's title.
   std::optional<AFUnit> match;
 };
 
@@ -91,7 +91,7 @@ class ABFightListPage final : public ABPage {
     return match.state() == AF_NONE && own && ABMatches::playsIn(match, *own) && store().selfInspireNum >= 0;
   }
 
-  /// The question stays open for the next inspire, and the store renews its text with each reply.
+  // The question stays open for the next inspire, and the store renews its text with each reply.
   void offerInspire() {
     const bool onlyNotice = store().isFullyInspired();
     DecisionCallback answer;

@@ -36,7 +36,7 @@ class ABJoinPage final : public ABStagePage {
     }
   }
 
-  /// The counts and the seal change when the server sends the sign-ups again.
+  // The counts and the seal change when the server sends the sign-ups again.
   void join(int field) {
     AllianceBattle_pb::ZQAllianceTeamJoin request;
     request.set_teamindex(field);

@@ -7,7 +7,7 @@ using namespace AllianceBattle_pb;
 
 namespace {
 
-/// The ranking names a guild's last result down to the last eight.
+// The ranking names a guild's last result down to the last eight.
 constexpr int kWorstResultShown = 4;
 
 class ABMainPage final : public ABStagePage {
@@ -136,7 +136,7 @@ class ABMainPage final : public ABStagePage {
     }
   }
 
-  /// Signing up, then arranging the teams, and watching them while they fight.
+  // Signing up, then arranging the teams, and watching them while they fight.
   void takePart() {
     if (!isInGuild()) return notify("@NoAlliance");
     if (store().isPreparing()) return PageManager::changePage(game(), "ABJoinPage");

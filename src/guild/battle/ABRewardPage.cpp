@@ -11,10 +11,10 @@ namespace {
 
 constexpr int kPrizeSlots = 4;
 
-/// The places at which the results begin: 1, 2, 3, 5, 9 and 17.
+// The places at which the results begin: 1, 2, 3, 5, 9 and 17.
 constexpr size_t firstPlaceOf(int result) { return result == 1 ? 1 : (size_t{1} << (result - 2)) + 1; }
 
-/// The title is the top of the row, and a layout is measured from its bottom.
+// The title is the top of the row, and a layout is measured from its bottom.
 void dropTitle(Row& row) {
   Node& title = row.node("mTitleNode");
   title.setVisible(false);

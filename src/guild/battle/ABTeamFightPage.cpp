@@ -38,7 +38,7 @@ class ABTeamFightPage final : public ABStagePage {
   }
 
  private:
-  /// The current match's sub-battle of that number, from 1; null if there is none.
+  // The current match's sub-battle of that number, from 1; null if there is none.
   AFDetailUnit* subBattle(int number) const {
     auto& fight = store().CurrentFight;
     if (!fight || number < 1 || number > std::min(fight->detailunit_size(), ABMatches::kSubBattles)) return nullptr;
@@ -55,7 +55,7 @@ class ABTeamFightPage final : public ABStagePage {
     ABStagePage::onExecute();
   }
 
-  /// Writes the times left into the match, where the next showing takes them up. Gives whether one has run out.
+  // Writes the times left into the match, where the next showing takes them up. Gives whether one has run out.
   bool countDown() {
     bool ended = false;
     for (int number = 1; AFDetailUnit* running = subBattle(number); ++number) {
@@ -137,7 +137,7 @@ class ABTeamFightPage final : public ABStagePage {
     if (const AFDetailUnit* unit = subBattle(number)) store().requestReplay(*store().CurrentFight, *unit);
   }
 
-  /// The sub-battle that is being fought; one past the last when all are over.
+  // The sub-battle that is being fought; one past the last when all are over.
   int mCurrentRound = 1;
 };
 

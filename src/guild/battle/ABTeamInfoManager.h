@@ -12,7 +12,7 @@
 
 class Game;
 
-/// Where a member stands. Both count from 1.
+// Where a member stands. Both count from 1.
 struct ABTeamPlace {
   int team = 0;
   int pos = 0;
@@ -25,7 +25,7 @@ class ABTeamInfoManager {
   using Member = AllianceBattle_pb::ZQAllianceTeamUnit;
 
   struct TeamChange {
-    /// The member went to the end of the team, instead of changing places with someone.
+    // The member went to the end of the team, instead of changing places with someone.
     bool appended = false;
     ABTeamPlace place;
   };
@@ -33,25 +33,25 @@ class ABTeamInfoManager {
   explicit ABTeamInfoManager(Game& game) : game_(game) {}
 
   void sendPacketByAllianceId(int64_t allianceId);
-  /// Opens the team popup, unless nobody has signed up.
+  // Opens the team popup, unless nobody has signed up.
   void onReceivePacket(const AllianceBattle_pb::ZQAllianceTeamDetailRet& reply);
   void reset();
 
-  /// Only the id, if the server has sent no record with the teams.
+  // Only the id, if the server has sent no record with the teams.
   const AllianceBattle_pb::AllianceItemInfo& allianceItemInfo() const { return guild_; }
   const std::vector<Member>& getTeamListByIndex(int team) const { return teamLists_.at(team - 1); }
   int getTeamSizeByIndex(int team) const;
-  /// The most that a team of the own guild may hold: a third of its members, rounded up.
+  // The most that a team of the own guild may hold: a third of its members, rounded up.
   int64_t teamCap() const;
 
   // An empty place reads as 0 or "".
 
   int64_t getPlayerId(ABTeamPlace place) const { return memberAt(place).id(); }
   const std::string& getPlayerName(ABTeamPlace place) const { return memberAt(place).name(); }
-  /// The member's role.
+  // The member's role.
   int64_t getPlayerItemId(ABTeamPlace place) const { return memberAt(place).itemid(); }
   int64_t getPlayerLevel(ABTeamPlace place) const { return memberAt(place).level(); }
-  /// Not 0 for the leader and the vice leaders.
+  // Not 0 for the leader and the vice leaders.
   int64_t getPlayerFlag(ABTeamPlace place) const { return memberAt(place).flag(); }
   int64_t getInspireNum(ABTeamPlace place) const { return memberAt(place).inspirenum(); }
   int64_t getTotalInspireNum(ABTeamPlace place) const { return memberAt(place).totalinspirenum(); }
@@ -59,10 +59,10 @@ class ABTeamInfoManager {
   // Each move gives the member's new place, or nothing if it can't be made.
 
   std::optional<ABTeamPlace> switchPersonByIndexAndPos(ABTeamPlace from, ABTeamPlace to);
-  /// The first and the last of a team change places.
+  // The first and the last of a team change places.
   std::optional<ABTeamPlace> onUpstair(ABTeamPlace from);
   std::optional<ABTeamPlace> onDownstair(ABTeamPlace from);
-  /// To the end of the next team or, if that is full, in exchange for its member of the same place.
+  // To the end of the next team or, if that is full, in exchange for its member of the same place.
   std::optional<TeamChange> changeTeamIndex(ABTeamPlace from);
 
   void viewDetail(ABTeamPlace place) const;
@@ -73,7 +73,7 @@ class ABTeamInfoManager {
   bool isTaken(ABTeamPlace place) const { return place.pos >= 1 && place.pos <= getTeamSizeByIndex(place.team); }
   const Member& memberAt(ABTeamPlace place) const;
   std::vector<Member>& members(int team) { return teamLists_.at(team - 1); }
-  /// Gives every member the `index` and `pos` of where they now stand.
+  // Gives every member the `index` and `pos` of where they now stand.
   void renumber();
 
   Game& game_;

@@ -91,7 +91,7 @@ class ABTeamInfoPage final : public ABPage {
     for (int team = 1; team <= ABConfig::kBattlefields; ++team) teamList(team).rebind();
   }
 
-  /// Says why not.
+  // Says why not.
   bool checkMayMove() {
     if (mayArrange() && selected_) return true;
     notify(mayArrange() ? "@PleaseSelectOnePersonFirst" : "@NormalMemberNoRightToChange");

@@ -14,7 +14,7 @@
 
 namespace {
 
-/// Nobody takes the floating texts of a run in a window.
+// Nobody takes the floating texts of a run in a window.
 constexpr size_t kMostFloatsKept = 256;
 constexpr int kMessageBoxOrder = 100'000;
 

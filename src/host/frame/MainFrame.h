@@ -20,7 +20,7 @@ class MainFrame {
  public:
   using Binder = std::function<void(PageContainer&)>;
 
-  /// The page that stays entered under all others for the whole log-in.
+  // The page that stays entered under all others for the whole log-in.
   static constexpr std::string_view kBasePage = "BattlePage";
 
   MainFrame(Scene& scene, MessageManager& messages, Diagnostics& diagnostics);
@@ -28,36 +28,36 @@ class MainFrame {
 
   // For the logic.
 
-  /// The binder gives each new container of the page its handler.
+  // The binder gives each new container of the page its handler.
   void registerScriptPage(std::string pageName, Binder binder);
-  /// Asked to register a page that is wanted by name before the logic has registered it.
+  // Asked to register a page that is wanted by name before the logic has registered it.
   void setPageLoader(std::function<void(std::string_view pageName)> loader) { pageLoader_ = std::move(loader); }
-  /// What a button of the frame's own layout does, such as a bottom tab.
+  // What a button of the frame's own layout does, such as a bottom tab.
   void setButtonHandler(std::string event, std::function<void()> handler);
 
-  /// The page in the main area; empty when the battle page shows.
+  // The page in the main area; empty when the battle page shows.
   std::string_view getCurShowPageName() const;
   bool isPageOpen(std::string_view pageName) const;
   void showFightPage();
   void popAllPage();
 
-  /// The frame's own layout: tabs, dots and the experience bar. Children added to it lie above every page.
+  // The frame's own layout: tabs, dots and the experience bar. Children added to it lie above every page.
   Layout& layout() const { return *layout_; }
   void setChildVisible(std::string_view name, bool visible);
-  /// How much of the level the hero has gained; the bar is full from 1 on.
+  // How much of the level the hero has gained; the bar is full from 1 on.
   void setExpBar(double share);
-  /// The node above all pages that floating texts go on.
+  // The node above all pages that floating texts go on.
   Node& getMsgNodeForScript() const;
-  /// A floating notice with a finished text.
+  // A floating notice with a finished text.
   void showMessageBox(const std::string& text);
-  /// Notes a text that floats over the pages, for scripts and tests to see.
+  // Notes a text that floats over the pages, for scripts and tests to see.
   void recordFloat(std::string text);
 
   // For the host.
 
-  /// Closes the pages above the battle page and hides the frame behind the loading scene.
+  // Closes the pages above the battle page and hides the frame behind the loading scene.
   void showLoading();
-  /// Lifts the loading scene; the battle page is entered the first time.
+  // Lifts the loading scene; the battle page is entered the first time.
   void enter();
   void closeEveryPage();
   void showWaiting(bool waiting);
@@ -68,9 +68,9 @@ class MainFrame {
   void deliverInput(const std::string& content);
   void endFrame();
 
-  /// From the bottom to the top.
+  // From the bottom to the top.
   std::vector<const PageContainer*> pages() const;
-  /// The topmost popup's name; empty without one.
+  // The topmost popup's name; empty without one.
   std::string_view topPopup() const;
   std::vector<std::string> takeFloats();
 
@@ -108,7 +108,7 @@ class MainFrame {
   std::map<std::string, Binder, std::less<>> binders_;
   std::function<void(std::string_view)> pageLoader_;
   std::map<std::string, std::function<void()>, std::less<>> buttons_;
-  /// From the bottom to the top.
+  // From the bottom to the top.
   std::vector<Showing> showings_;
   std::vector<std::shared_ptr<PageContainer>> closed_;
   std::vector<PageContainer*> inputReceivers_;

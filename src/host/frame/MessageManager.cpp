@@ -3,7 +3,7 @@
 #include "host/Diagnostics.h"
 
 namespace {
-/// Beyond what any packet brings: only pages that answer each other's messages without end get this far.
+// Beyond what any packet brings: only pages that answer each other's messages without end get this far.
 constexpr size_t kMostFollowUps = 10'000;
 }  // namespace
 

@@ -10,7 +10,7 @@
 
 class Diagnostics;
 
-/// Hears the message types that it is registered for, whatever page is shown.
+// Hears the message types that it is registered for, whatever page is shown.
 class MessageScriptHandler {
  public:
   using Function = std::function<void(const GameMessage&)>;
@@ -30,9 +30,9 @@ class MessageManager {
   void sendMessageForScript(GameMessage message);
   void regisiterMessageHandler(MessageType type, std::shared_ptr<MessageScriptHandler> handler);
 
-  /// The main frame gets each message first, so a page that is pushed is open when the handlers hear of it.
+  // The main frame gets each message first, so a page that is pushed is open when the handlers hear of it.
   void setMainFrame(MessageScriptHandler::Function deliver) { mainFrame_ = std::move(deliver); }
-  /// Delivers the queue, and what its delivery adds.
+  // Delivers the queue, and what its delivery adds.
   void deliverAll();
 
  private:

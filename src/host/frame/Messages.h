@@ -4,13 +4,13 @@
 #include <string>
 #include <variant>
 
-/// Shows a page in the main area.
+// Shows a page in the main area.
 struct MsgMainFrameChangePage {
   std::string pageName;
   bool needPopAllPage = true;
 };
 
-/// Opens a page above the others, or raises it when it is open.
+// Opens a page above the others, or raises it when it is open.
 struct MsgMainFramePushPage {
   std::string pageName;
 };
@@ -21,13 +21,13 @@ struct MsgMainFramePopPage {
 
 struct MsgMainFramePopAllPage {};
 
-/// `extraParam` is a command that the page of that name reads its own way.
+// `extraParam` is a command that the page of that name reads its own way.
 struct MsgMainFrameRefreshPage {
   std::string pageName;
   std::string extraParam;
 };
 
-/// Shows a page above all popups.
+// Shows a page above all popups.
 struct MsgMainFrameCoverShow {
   std::string pageName;
 };
@@ -36,12 +36,12 @@ struct MsgMainFrameCoverHide {
   std::string pageName;
 };
 
-/// Red-dot news: a notice type, or its negative once the player has seen it.
+// Red-dot news: a notice type, or its negative once the player has seen it.
 struct MsgMainFrameGetNewInfo {
   int type = 0;
 };
 
-/// The data store has taken in a sync of this opcode.
+// The data store has taken in a sync of this opcode.
 struct MsgSeverInfoUpdate {
   int opcode = 0;
 };
@@ -56,10 +56,10 @@ struct MsgAdventureRemoveItem {
   int index = 0;
 };
 
-/// The name, level or balances that a title bar shows have changed.
+// The name, level or balances that a title bar shows have changed.
 struct MsgTitleStatusChange {};
 
-/// Tells the pack preview where its contents come from.
+// Tells the pack preview where its contents come from.
 struct MsgPackPreviewSourceMsg {
   int index = 0;
 };
@@ -69,7 +69,7 @@ using GameMessage = std::variant<MsgMainFrameChangePage, MsgMainFramePushPage, M
                                  MsgMainFrameCoverHide, MsgMainFrameGetNewInfo, MsgSeverInfoUpdate, MsgButtonPressed,
                                  MsgAdventureRemoveItem, MsgTitleStatusChange, MsgPackPreviewSourceMsg>;
 
-/// In the order of `GameMessage`'s alternatives.
+// In the order of `GameMessage`'s alternatives.
 enum MessageType {
   MSG_MAINFRAME_CHANGEPAGE,
   MSG_MAINFRAME_PUSHPAGE,

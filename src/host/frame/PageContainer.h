@@ -21,9 +21,9 @@ class PageContainer {
   const std::string& pageName() const { return pageName_; }
   Node& root() const { return *root_; }
 
-  /// The container keeps the handler alive until it has unloaded.
+  // The container keeps the handler alive until it has unloaded.
   void registerFunctionHandler(std::shared_ptr<PageHandler> handler) { handler_ = std::move(handler); }
-  /// Replaces the layout loaded before, if any.
+  // Replaces the layout loaded before, if any.
   Layout& loadLayoutFile(std::string_view layoutName);
 
   void registerPacket(int opcode) { opcodes_.insert(opcode); }
@@ -31,7 +31,7 @@ class PageContainer {
   const std::set<int>& opcodes() const { return opcodes_; }
   void registerMessage(MessageType type) { messageTypes_.insert(type); }
   void removeMessage(MessageType type) { messageTypes_.erase(type); }
-  /// The input box answers the container that registered last.
+  // The input box answers the container that registered last.
   void registerLibOS();
   void removeLibOS();
 

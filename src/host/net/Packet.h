@@ -7,10 +7,10 @@ namespace google::protobuf {
 class Message;
 }
 
-/// Valid only while it is being delivered: whoever keeps anything of it keeps a copy.
+// Valid only while it is being delivered: whoever keeps anything of it keeps a copy.
 struct Packet {
   int opcode = 0;
-  /// Of the type that the opcode table gives; null for an opcode without a body.
+  // Of the type that the opcode table gives; null for an opcode without a body.
   const google::protobuf::Message* body = nullptr;
 
   template <class Body>

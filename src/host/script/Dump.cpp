@@ -65,7 +65,7 @@ Json toJson(const std::vector<Item>& items) {
   return array;
 }
 
-/// Texts from a server need not be valid UTF-8.
+// Texts from a server need not be valid UTF-8.
 std::string oneLine(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A layout or a whole list, with the layouts inside it: they stay together in the order.
+// A layout or a whole list, with the layouts inside it: they stay together in the order.
 struct Group {
   std::tuple<bool, long, long> place;
   std::vector<LayoutInstance> instances;

@@ -16,7 +16,7 @@ constexpr double kLongestWait = 366 * 24 * 3600;
 constexpr double kFurthestPoint = 100'000;
 constexpr double kLatestTime = 1e11;
 
-/// The words of a command line, taken from the left.
+// The words of a command line, taken from the left.
 class Words {
  public:
   explicit Words(std::string_view line) : rest_(line) {
@@ -59,7 +59,7 @@ class Words {
     throw ScriptError(fmt::format("{} is not one of this command's choices", chosen));
   }
 
-  /// By name or by number.
+  // By name or by number.
   int opcode() {
     if (!empty() && rest_.front() >= '0' && rest_.front() <= '9') return static_cast<int>(number(0, INT32_MAX));
     const std::string_view name = word();

@@ -63,7 +63,7 @@ MenuItemImage* pressableButton(Layout& layout, std::string_view event) {
   return found;
 }
 
-/// A layer over the whole frame, such as a tip's, hears a finger before the button beneath it does.
+// A layer over the whole frame, such as a tip's, hears a finger before the button beneath it does.
 void touchOverlays(const MainFrame& frame, Point point) {
   const auto children = frame.layout().children();  // a copy: a layer's handler may add to them
   for (const auto& child : children) {

@@ -14,24 +14,24 @@ class Host;
 class Layout;
 class MenuItemImage;
 
-/// A command that can't be carried out.
+// A command that can't be carried out.
 class ScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// Each command ends with one frame, or throws `ScriptError`.
+// Each command ends with one frame, or throws `ScriptError`.
 class ScriptDriver {
  public:
   static constexpr int kFramesPerSecond = 60;
 
-  /// Starts the host and runs until the log-in has come to an end.
+  // Starts the host and runs until the log-in has come to an end.
   ScriptDriver(Host& host, std::vector<std::string> pageNames);
 
   Host& host() const { return host_; }
   const std::vector<std::string>& pageNames() const { return pageNames_; }
 
-  /// Presses a button of the top page or the main frame; with a layout, in its nth instance from the top left.
+  // Presses a button of the top page or the main frame; with a layout, in its nth instance from the top left.
   void tap(std::string_view event, std::string_view layoutName = {}, int nth = 1);
   void open(std::string_view pageName);
   void change(std::string_view pageName);
@@ -40,7 +40,7 @@ class ScriptDriver {
   void type(std::string_view text);
   void drag(Point from, Point to);
 
-  /// A packet from the server, as protobuf text in which required fields may be missing.
+  // A packet from the server, as protobuf text in which required fields may be missing.
   void push(int opcode, std::string_view text = {});
   void pushRaw(int opcode, std::string_view bytes);
   void setServerOn(bool on);
@@ -52,7 +52,7 @@ class ScriptDriver {
   void relogin(bool samePlayer);
   void shot(const std::string& pngFile);
 
-  /// The nth instance of a layout on the top page or else the main frame, scrolled into view.
+  // The nth instance of a layout on the top page or else the main frame, scrolled into view.
   Layout& findLayout(std::string_view layoutName, int nth = 1) const;
 
  private:

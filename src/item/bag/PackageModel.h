@@ -9,9 +9,9 @@
 enum class PackageTab { EQUIPMENT, GOODS };
 
 struct PackageModel {
-  /// Godly pieces first; then by quality, part, score and id, each falling.
+  // Godly pieces first; then by quality, part, score and id, each falling.
   void readEquipment(Game& game);
-  /// By rising item id.
+  // By rising item id.
   void readGoods(Game& game);
   std::string filterName(Game& game) const;
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kPageName = "PackagePage";
 
-/// All of the bag but the way its lists are laid out.
+// All of the bag but the way its lists are laid out.
 class PackagePageBase : public Page {
  protected:
   explicit PackagePageBase(Game& game)
@@ -46,7 +46,7 @@ class PackagePageBase : public Page {
 
   virtual void readLists() = 0;
   virtual void rebuildAllItem() = 0;
-  /// The tab has changed by its button.
+  // The tab has changed by its button.
   virtual void showOtherTab() = 0;
 
   bool showsEquipment() const { return model_.pageType == PackageTab::EQUIPMENT; }
@@ -106,7 +106,7 @@ class PackagePageBase : public Page {
   }
 };
 
-/// One list, which shows the tab's entries.
+// One list, which shows the tab's entries.
 class PackagePage final : public PackagePageBase {
  public:
   explicit PackagePage(Game& game) : PackagePageBase(game) {}
@@ -139,7 +139,7 @@ class PackagePage final : public PackagePageBase {
   }
 };
 
-/// Both lists side by side, with a swipe between them.
+// Both lists side by side, with a swipe between them.
 class PackagePageEx final : public PackagePageBase {
  public:
   explicit PackagePageEx(Game& game) : PackagePageBase(game) {}
@@ -211,7 +211,7 @@ class PackagePageEx final : public PackagePageBase {
   bool rebuildDue_ = false;
 };
 
-/// Called again whenever the server pushes the setting; the new page starts afresh.
+// Called again whenever the server pushes the setting; the new page starts afresh.
 std::shared_ptr<Page> makePackagePage(Game& game) {
   PackagePage_reset(game);
   if (game.use<ClientSettingManager>().isOn("IsUseNewPackagePage")) return std::make_shared<PackagePageEx>(game);

@@ -5,9 +5,9 @@
 
 class Game;
 
-/// The bag applies it when "EquipFilterPage" is popped. `subClass` is a part or a quality.
+// The bag applies it when "EquipFilterPage" is popped. `subClass` is a part or a quality.
 void PackagePage_setFilter(Game& game, EquipClass mainClass = EquipClass::All, int subClass = 0);
-/// Changes to the bag, on its goods tab.
+// Changes to the bag, on its goods tab.
 void PackagePage_showItems(Game& game);
 void PackagePage_reset(Game& game);
 void MainFrame_onBackpackPageBtn(Game& game);

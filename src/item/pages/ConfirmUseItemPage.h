@@ -7,10 +7,10 @@
 
 namespace PageManager {
 
-/// Takes finished texts. Yes uses one of the item.
+// Takes finished texts. Yes uses one of the item.
 void confirmUseItem(Game& game, std::string title, std::string message, int itemId);
 
 }  // namespace PageManager
 
-/// Holds for one showing. The callback may be empty.
+// Holds for one showing. The callback may be empty.
 void ConfirmUseItemPage_setDecision(Game& game, std::string title, std::string message, DecisionCallback callback);

@@ -7,5 +7,5 @@
 
 class Game;
 
-/// Call it before each push of "GemSelectPage". `pos` counts from 1; `gemQuality` are those of the piece's gems.
+// Call it before each push of "GemSelectPage". `pos` counts from 1; `gemQuality` are those of the piece's gems.
 void GemSelectPage_setEquipIdAndPos(Game& game, PieceId equipId, int pos, std::vector<int> gemQuality);

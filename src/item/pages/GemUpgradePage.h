@@ -3,8 +3,8 @@
 
 class Game;
 
-/// A soul stone has texts of its own, and no luck to build up.
+// A soul stone has texts of its own, and no luck to build up.
 enum class UpgradePageType { GemUpgrade = 1, SoulStoneUpgrade };
 
-/// Call it before pushing "GemUpgradePage".
+// Call it before pushing "GemUpgradePage".
 void GemUpgradePage_setItemId(Game& game, int itemId, UpgradePageType pageType = UpgradePageType::GemUpgrade);

@@ -76,13 +76,13 @@ struct ItemButton {
   std::string_view captionKey;
   void (*press)(Game&, int itemId) = doNothing;
   bool staysOpen = false;
-  /// How large the shown stack must be, whatever else of the item the bag holds.
+  // How large the shown stack must be, whatever else of the item the bag holds.
   int piecesNeeded = 0;
 };
 
 struct ItemButtons {
   int type;
-  /// In the middle when it is alone, else on the left.
+  // In the middle when it is alone, else on the left.
   ItemButton first;
   std::optional<ItemButton> second = {};
 };
@@ -91,7 +91,7 @@ constexpr ItemButton kMerge{"@MergeFragment", useOne, false, GameConfig::Count::
 constexpr ItemButton kOpenOne{"@OpenOne", useOne, true};
 constexpr ItemButton kOpenTen{"@OpenTen", ItemOprHelper::useTenItem, true};
 
-/// The first row also serves every type that has none.
+// The first row also serves every type that has none.
 constexpr ItemButtons type2BtnName[] = {
     {Const_pb::NORMAL, {"@Cancel"}},
     {Const_pb::FRAGMENT, kMerge},

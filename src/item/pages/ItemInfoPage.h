@@ -7,7 +7,7 @@ class Game;
 
 namespace PageManager {
 
-/// `userItemId` is the server's id of the bag entry, not a row of item.txt.
+// `userItemId` is the server's id of the bag entry, not a row of item.txt.
 void showItemInfo(Game& game, std::int64_t userItemId);
 
 }  // namespace PageManager

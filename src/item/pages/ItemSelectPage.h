@@ -7,9 +7,9 @@
 
 class Game;
 
-/// Hears the marked item on confirm, and nothing when the list is closed.
+// Hears the marked item on confirm, and nothing when the list is closed.
 using ItemSelectCallback = std::function<void(std::optional<int> itemId)>;
 
-/// Call it before each push of "ItemSelectPage".
+// Call it before each push of "ItemSelectPage".
 void ItemSelectPage_setOptions(Game& game, std::vector<int> options, std::optional<int> selectedId,
                                ItemSelectCallback callback);

@@ -18,7 +18,7 @@ using ItemOprHelper::kBatch;
 constexpr const char* kPageName = "SoulStoneUpgradePage";
 constexpr int kHighestLevel = 6;
 
-/// From 2, one more than the stone's position on the page.
+// From 2, one more than the stone's position on the page.
 constexpr int stoneLevel(int itemId) { return itemId % 10; }
 
 class SoulStoneUpgradePage final : public Page {

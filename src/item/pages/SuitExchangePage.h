@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Call it with the voucher's catalogue id before pushing "SuitExchangePage".
+// Call it with the voucher's catalogue id before pushing "SuitExchangePage".
 void SuitExchangePage_setItemId(Game& game, int itemId);

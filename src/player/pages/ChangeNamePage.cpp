@@ -24,7 +24,7 @@ class ChangeNamePage final : public Page {
     on(ZQ_pb::ROLE_CHANGE_NAME_S, &ChangeNamePage::showSuccess);
   }
 
-  /// The label always shows the name that Confirm would buy.
+  // The label always shows the name that Confirm would buy.
   void setInputName(std::string name) {
     inputName_ = std::move(name);
     if (isEntered()) setText("mDecisionTex", inputName_);

@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Forgets that name.
+// Forgets that name.
 void ChangeNamePage_reset(Game& game);

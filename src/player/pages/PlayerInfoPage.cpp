@@ -42,7 +42,7 @@ class PlayerInfoPage final : public Page {
     showPlayerInfo();
   }
 
-  /// These channels manage accounts on a screen of their own.
+  // These channels manage accounts on a screen of their own.
   bool hasUserCenter() const {
     const std::string channel = game().host().platform().getClientChannel();
     return channel == "PP" || channel == "KY";

@@ -15,7 +15,7 @@ using Quest_pb::QuestInfo;
 
 namespace {
 
-/// The column `pageType` of AchievementSkip.txt.
+// The column `pageType` of AchievementSkip.txt.
 enum JumpKind { kMainPage, kPopup, kBattle, kWorldChat };
 
 void jumpTo(Game& game, const AchievementSkipRow& place) {

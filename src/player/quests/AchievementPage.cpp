@@ -126,7 +126,7 @@ class AchievementPage final : public Page {
   AchievementManager& quests_;
   Tab tab_ = Tab::inProgress;
   size_t selected_ = 0;
-  /// Once the player has worked in the list, a redraw leaves it where it is.
+  // Once the player has worked in the list, a redraw leaves it where it is.
   bool keepOffset_ = false;
 };
 

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr const char* kPageName = "AchievementRewardPage";
-/// The layout has a group of slots for each number of rewards up to this.
+// The layout has a group of slots for each number of rewards up to this.
 constexpr int kMostRewards = 3;
 
 class AchievementRewardPage final : public Page {

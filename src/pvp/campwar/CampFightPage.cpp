@@ -19,10 +19,10 @@ namespace {
 using namespace CampWar_pb;
 
 constexpr const char* CampFightleftTimeKey = "CampLeftCD";
-/// What the clock shows until the fighting has begun.
+// What the clock shows until the fighting has begun.
 constexpr int kFightSeconds = 30 * 60;
 
-/// From 0, when red has all the points, to 2, when blue has.
+// From 0, when red has all the points, to 2, when blue has.
 float balanceScale(double blue, double red) {
   if (blue == 0 && red == 0) return 1;
   return static_cast<float>(std::clamp(2 * common::ratio(blue, blue + red), 0.0, 2.0));
@@ -163,7 +163,7 @@ class CampFightPage final : public Page {
   }
 
   CampReportFeed feed_{*this};
-  /// Whether the statistics are open; kept from one visit to the next.
+  // Whether the statistics are open; kept from one visit to the next.
   bool m_showPersonalFlag = false;
   bool stateIsNew_ = false;
 };

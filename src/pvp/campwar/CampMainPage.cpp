@@ -85,7 +85,7 @@ class CampMainPage final : public Page {
     PageManager::pushPage(game(), "ReplaceSkillPage");
   }
 
-  /// The request carries no value: the server turns the switch over.
+  // The request carries no value: the server turns the switch over.
   void onAutomatic() {
     if (!isFighting()) send(ZQ_pb::UPDATE_AUTO_CAMPWAR_STATE_C, Wait::no);
   }

@@ -9,11 +9,11 @@ class CampReportFeed {
  public:
   explicit CampReportFeed(View& page);
 
-  /// Begins a visit: the feed is empty, and what was queued before is dropped.
+  // Begins a visit: the feed is empty, and what was queued before is dropped.
   void start();
-  /// Once a frame, with the frame's seconds.
+  // Once a frame, with the frame's seconds.
   void getMsgDataAndInsert(double frameTime);
-  /// Lays the lines out again, as after a change of the filter.
+  // Lays the lines out again, as after a change of the filter.
   void refreshReportPanel();
 
  private:
@@ -21,6 +21,6 @@ class CampReportFeed {
   CampWarManager& war_;
   CampWarManager::Reports reportList_;
   double reportGapTime_ = 0;  // milliseconds
-  /// The player is dragging the feed, which therefore must hold still.
+  // The player is dragging the feed, which therefore must hold still.
   bool m_chatPageInMove = false;
 };

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kCampCount = 2;
 
-/// A key of FightLogConfig; null for an unknown kind of report.
+// A key of FightLogConfig; null for an unknown kind of report.
 const char* templateKeyOf(const CampReportInfo& report) {
   const bool blue = report.campid() == CampWarManager::kBlueCamp;
   switch (report.reporttype()) {

@@ -18,17 +18,17 @@ using namespace CsBattle_pb;
 
 constexpr const char* kPageName = "CSBattleListPage";
 
-/// A turn's winner, by the server's order of the players.
+// A turn's winner, by the server's order of the players.
 enum WinnerType { Left = 1, Right = 2 };
 
 constexpr int kRunnerUp = 2;
-/// Not a placing: it picks the text for one whose final is still to be fought.
+// Not a placing: it picks the text for one whose final is still to be fought.
 constexpr int kFinalist = 3;
 
-/// One of the player's matches, or one turn of a match.
+// One of the player's matches, or one turn of a match.
 struct ListEntry {
   CSMatch match;
-  /// A knockout match is a single fight.
+  // A knockout match is a single fight.
   bool isKnockout = false;
   int64_t groupId = 0;
 };

@@ -25,17 +25,17 @@ enum RewardState { UNABLE = 1, ENABLE = 2, RECEIVED = 3 };
 constexpr int kBracketCount = 2;
 constexpr int kSlotCount = 4;
 constexpr int kRunnerUp = 2;
-/// Picks the text for a player who took no part.
+// Picks the text for a player who took no part.
 constexpr int kNoStatusRank = 999;
 
 struct Placing {
   int rank;
-  /// By rank type: the local winners' and losers' brackets, then the cross-server ones.
+  // By rank type: the local winners' and losers' brackets, then the cross-server ones.
   std::array<Rewards CSRewardRow::*, 4> columns;
 };
 
 using R = CSRewardRow;
-/// From the top of the list.
+// From the top of the list.
 constexpr Placing kPlacings[] = {
     {16, {&R::perWinners16Reward, &R::perLosers16Reward, &R::croWinners16Reward, &R::croLosers16Reward}},
     {8, {&R::perWinners8Reward, &R::perLosers8Reward, &R::croWinners8Reward, &R::croLosers8Reward}},
@@ -55,7 +55,7 @@ struct BetStatus {
   int64_t state = UNABLE;
 };
 
-/// From an entry of the state reply, or from the reply to a fetch.
+// From an entry of the state reply, or from the reply to a fetch.
 template <class Award>
 RankStatus rankStatusOf(const Award& award) {
   return {CSTools::stageToRank(award.finalstage(), award.ranktype() <= kBracketCount), award.drawed()};
@@ -104,7 +104,7 @@ class CSBattleRewardPage final : public Page {
     }
   }
 
-  /// The next visit may be another edition's, or another player's.
+  // The next visit may be another edition's, or another player's.
   void onExit() override { forgetStatus(); }
 
   void forgetStatus() {
@@ -193,7 +193,7 @@ class CSBattleRewardPage final : public Page {
     row.on("onDrawBtn", [this] { fetchRankReward(); });
   }
 
-  /// The latest round stands on top.
+  // The latest round stands on top.
   void showBets() {
     std::vector<BetStatus> bets;
     for (const auto& [stage, status] : betStatus_) bets.push_back(status);
@@ -257,9 +257,9 @@ class CSBattleRewardPage final : public Page {
 
   CSBattleArrayViewer arrays_{*this};
   int groupId_ = CSGroupId::Winner;
-  /// The table of the hero's profession; null before there is a hero.
+  // The table of the hero's profession; null before there is a hero.
   const Table<CSRewardRow>* rewardItems_ = nullptr;
-  /// By rank type, and by big stage.
+  // By rank type, and by big stage.
   std::map<int64_t, RankStatus> rankStatus_;
   std::map<int64_t, BetStatus> betStatus_;
 };

@@ -5,7 +5,7 @@
 
 class Game;
 
-/// Call it before changing to "CSBattleRewardPage", which opens on the tab and bracket of its last visit.
+// Call it before changing to "CSBattleRewardPage", which opens on the tab and bracket of its last visit.
 void CSBattleReward_SetBattleId(Game& game, int64_t battleId);
-/// Changes to the page, on its bet tab.
+// Changes to the page, on its bet tab.
 void CSBattle_ShowMyBet(Game& game, int64_t battleId);

@@ -21,12 +21,12 @@ class OPCSBattleWorshipRet;
 
 class CSManager {
  public:
-  /// `WORSHIP_STATE` is only a view of the main page.
+  // `WORSHIP_STATE` is only a view of the main page.
   enum PAGE_STATE { WAR_OPEN_STATE = 1, WAR_CLOSE_STATE = 2, WORSHIP_STATE = 3 };
-  /// Rows of CSWorship.txt.
+  // Rows of CSWorship.txt.
   enum WORSHIP_LEVEL { PRIMARY_LEVEL = 1, MIDDLE_LEVEL = 2, ADVANCED_LEVEL = 3 };
 
-  /// The edition under way, and how far the player has come in its local (ls) and cross-server (cs) parts.
+  // The edition under way, and how far the player has come in its local (ls) and cross-server (cs) parts.
   struct OpenState {
     int64_t battleId = 0;
     int64_t lsGoingStage = 0;
@@ -35,7 +35,7 @@ class CSManager {
     int64_t csGoingGroup = 0;
   };
 
-  /// Between two editions: `battleId` is the coming one.
+  // Between two editions: `battleId` is the coming one.
   struct CloseState {
     int64_t battleId = 0;
     int64_t latestBattleId = 0;
@@ -46,7 +46,7 @@ class CSManager {
     std::optional<CSPlayer> loseTop1Player;
   };
 
-  /// A reply replaces the record of its state and leaves the other.
+  // A reply replaces the record of its state and leaves the other.
   struct WarState {
     std::string playerIdentify;
     int64_t state = 0;
@@ -63,7 +63,7 @@ class CSManager {
   explicit CSManager(Game& game) : game_(game) {}
   void reset();
 
-  /// The record of the state that the war is in; null in any other.
+  // The record of the state that the war is in; null in any other.
   const OpenState* whileOpen() const;
   const CloseState* whileClosed() const;
 
@@ -72,7 +72,7 @@ class CSManager {
   void requireWarState();
   void requireWorshipState();
   void requireWorshipReward(int level);
-  /// A hero below the edition's level is told so instead.
+  // A hero below the edition's level is told so instead.
   void requireSignUp();
   void requireRefreshBattleArray(const std::string& playerIdentify);
   void requireRuleInfo();
@@ -80,25 +80,25 @@ class CSManager {
   void cacheWarStateMSG(const CsBattle_pb::OPCSBattleStateRet& reply);
   void cacheWorshipStateMSG(const CsBattle_pb::OPCSBattleRequestWorshipRet& reply);
   void cacheWorshipRewardMSG(const CsBattle_pb::OPCSBattleWorshipRet& reply);
-  /// True if the player is now signed up.
+  // True if the player is now signed up.
   bool cacheSignUpMSG(const CsBattle_pb::OPCSBattleSignupRet& reply);
   void cacheRuleMSG(const CsBattle_pb::OPCSBattleRequestRuleRet& reply);
 
-  /// Throws for a level without a row.
+  // Throws for a level without a row.
   const CSWorshipRow& getCSWorshipItemByWorshipId(int worshipId) const;
   bool checkWorshipMoneyEnough(int64_t level) const;
-  /// How far the player has come in the edition under way; empty until they have passed the local knockout.
+  // How far the player has come in the edition under way; empty until they have passed the local knockout.
   std::string getCurrentStageString() const;
 
   void refreshCrossServerWarRedPoint(View& hub) const;
-  /// Two dots share the main screen's PVP button, and the war's comes first.
+  // Two dots share the main screen's PVP button, and the war's comes first.
   void refreshCrossServerWarMainRedPoint(View& mainScreen, bool hasOtherPvpNews) const;
 
   WarState WarStateCache;
-  /// By level, the primary first: 0 not yet, 1 worshipped.
+  // By level, the primary first: 0 not yet, 1 worshipped.
   std::array<int64_t, ADVANCED_LEVEL> WorshipStateCache{};
   WorshipResult WorshipRewardCache;
-  /// The names of the servers that take part.
+  // The names of the servers that take part.
   std::optional<std::string> RuleCache;
 
  private:

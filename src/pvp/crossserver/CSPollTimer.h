@@ -11,16 +11,16 @@ class TimeCalculator;
 
 class CSPollTimer {
  public:
-  /// The period of a timer that asks the server, and of one that only redraws.
+  // The period of a timer that asks the server, and of one that only redraws.
   static constexpr int64_t kRequestPeriod = 10;
   static constexpr int64_t kRedrawPeriod = 0;
 
   CSPollTimer(Game& game, std::string_view stem, int64_t period);
 
   bool isRunning() const;
-  /// False if it was running already.
+  // False if it was running already.
   bool start();
-  /// True once for each start, when the time is up: whether or not the reason for that start still holds.
+  // True once for each start, when the time is up: whether or not the reason for that start still holds.
   bool hasRunOut();
 
  private:
@@ -30,5 +30,5 @@ class CSPollTimer {
   int64_t defaultTime_ = 1;
 };
 
-/// The war's host timers are named by a stem and the number of its container.
+// The war's host timers are named by a stem and the number of its container.
 std::string crossServerTimerName(std::string_view stem);

@@ -15,7 +15,7 @@ namespace {
 
 using CsBattle_pb::CS16PlayerInfo;
 
-/// The places that open a group of the list, and so carry its heading.
+// The places that open a group of the list, and so carry its heading.
 enum rankGroup { RANK_1 = 1, RANK_2 = 2, RANK_3_4 = 3, RANK_5_8 = 5, RANK_9_16 = 9 };
 
 bool opensGroup(int64_t place) {

@@ -3,5 +3,5 @@
 
 class Game;
 
-/// The bracket to show, one of `CSGroupId`. Call it before pushing "CSRankingPage".
+// The bracket to show, one of `CSGroupId`. Call it before pushing "CSRankingPage".
 void CSRankingPageBase_setType(Game& game, int rankType);

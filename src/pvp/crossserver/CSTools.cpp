@@ -17,7 +17,7 @@ using namespace CS_Battle_Stage;
 
 namespace {
 
-/// Every edition's schedule, parsed once: the red dots ask in each frame.
+// Every edition's schedule, parsed once: the red dots ask in each frame.
 class CSCalendar {
  public:
   struct Edition {

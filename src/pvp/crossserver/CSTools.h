@@ -18,17 +18,17 @@ struct CSBetTerms {
   Reward reward;
 };
 
-/// An edition without a row in the time table floats an error once, and stands at `NOTSTART` with nothing going on.
+// An edition without a row in the time table floats an error once, and stands at `NOTSTART` with nothing going on.
 class CSTools {
  public:
   CSTools(Game& game, int64_t battleId);
 
-  /// Whether some edition is between the start of its sign-up and the end of its review.
+  // Whether some edition is between the start of its sign-up and the end of its review.
   static bool isWarPeriod(Game& game);
-  /// The placing that a player's last stage stands for: 1, 2, 4, 8, 16, or 0 for none.
+  // The placing that a player's last stage stands for: 1, 2, 4, 8, 16, or 0 for none.
   static int stageToRank(int64_t stage, bool isLocal = false);
   static std::string getKnockoutBattleName(Game& game, bool isCross);
-  /// Stake and prize by match stage; empty for an edition that has none.
+  // Stake and prize by match stage; empty for an edition that has none.
   static std::map<int64_t, CSBetTerms> getBetConfig(Game& game, int64_t battleId);
 
   const CSTimeRow* getTimeItem() const { return row_; }
@@ -36,27 +36,27 @@ class CSTools {
   int getCurrentStage() const { return stage_; }
   bool timeAtStage(int bigStage) const { return schedule_ && schedule_->timeAtStage(bigStage, now_); }
   bool isPeriodEnd(int bigStage) const { return schedule_ && schedule_->isPeriodEnd(bigStage, now_); }
-  /// From the end of the sign-up to the end of the review.
+  // From the end of the sign-up to the end of the review.
   bool openWarState() const;
-  /// The detail stage going on, then the next round's bet window once that is announced. Empty between windows.
+  // The detail stage going on, then the next round's bet window once that is announced. Empty between windows.
   std::vector<int> getOngoingStages() const;
-  /// The big stage whose fights come next.
+  // The big stage whose fights come next.
   std::optional<int> getNextStage() const;
-  /// Seconds until a detail stage starts, never below 0.
+  // Seconds until a detail stage starts, never below 0.
   int64_t getStageRemainTime(int detailStage) const;
 
   bool checkBetStage() const { return schedule_ && schedule_->isStageInBet(stage_, now_); }
   bool checkBattleStage() const { return schedule_ && schedule_->isStageInBattle(stage_, now_); }
   bool checkReviewStage() const { return stage_ == CS_Battle_Stage::FINAL_REVIEW || isInPlayback(); }
-  /// Whether a bet on that stage still waits for its result.
+  // Whether a bet on that stage still waits for its result.
   bool isBetGoingOn(int64_t bigStage) const { return schedule_ && bigStage == stage_ && !isInPlayback(); }
-  /// In a knockout whose fights are over.
+  // In a knockout whose fights are over.
   bool isKnockOutEnd() const;
   bool battleReviewEnded() const;
   bool isCrossBattleBegin() const { return stage_ >= CS_Battle_Stage::CS_KNOCKOUT; }
   bool isLCBattleEnd() const { return isCrossBattleBegin(); }
   bool isBeforeTheFinal(bool isCross) const;
-  /// In coins; 0 outside the match stages.
+  // In coins; 0 outside the match stages.
   int64_t getCurrentBetCost() const;
 
   // Texts; empty where there is no such time.
@@ -64,7 +64,7 @@ class CSTools {
   std::string getWarStartTime() const;
   std::string getStartDateStr(int detailStage) const;
   std::string getBigStageStartDateStr(int bigStage) const;
-  /// When this round is fought; nothing outside the match stages.
+  // When this round is fought; nothing outside the match stages.
   std::optional<std::string> getCurrentStageBattleTime() const;
 
  private:

@@ -6,5 +6,5 @@ class PageCatalogue;
 
 void addCrossServerPages(PageCatalogue& pages);
 
-/// Forgets all that the war's store and pages hold of the previous player.
+// Forgets all that the war's store and pages hold of the previous player.
 void Reset_crossServerData(Game& game);

@@ -26,7 +26,7 @@ using CloseState = CSManager::CloseState;
 constexpr int kConnected = 1;
 constexpr int kRuleParagraph = 1;
 
-/// One of the last edition's three best.
+// One of the last edition's three best.
 struct PodiumSlot {
   int number;
   std::optional<CSPlayer> CloseState::*player;
@@ -99,7 +99,7 @@ class CrossServerWar final : public Page {
     return closed && closed->battleId > 0 && clock(closed->battleId).openWarState();
   }
 
-  /// The open view is built once for each big stage, not for each of its windows.
+  // The open view is built once for each big stage, not for each of its windows.
   void refershOpenWarPage() {
     const CSTools now = clock(openEdition());
     if (std::exchange(buildStateFlag_, now.getCurrentStage()) != now.getCurrentStage() && now.openWarState()) {
@@ -230,7 +230,7 @@ class CrossServerWar final : public Page {
   CrossServerWarWorshipView worship_{*this};
   CSPollTimer warStateTimer_{game(), "WarStateTimer_", CSPollTimer::kRequestPeriod};
   CSPollTimer openWarStateTimer_{game(), "OpenWarStateTimer_", CSPollTimer::kRedrawPeriod};
-  /// The big stage for which the open view was last scheduled.
+  // The big stage for which the open view was last scheduled.
   std::optional<int> buildStateFlag_;
 };
 

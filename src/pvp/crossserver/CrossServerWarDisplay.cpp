@@ -22,7 +22,7 @@ constexpr const char* kBetPage = "CrossServerWarDisplayBet";
 constexpr int64_t kNoStage = -1;
 constexpr std::array kRoundTitles{"@MatchStage16", "@MatchStage8", "@MatchStage4", "@MatchStage2"};
 
-/// The matches of the last reply.
+// The matches of the last reply.
 struct BattleViewCache {
   std::vector<CSMatch> winPlayers;
   std::vector<CSMatch> losePlayers;
@@ -37,7 +37,7 @@ BattleViewCache cacheBattleListInfoMSG(const OPCSBattleRequestStageInfoRet& repl
   return {.winPlayers = matchesOf(reply.winplayers()), .losePlayers = matchesOf(reply.loseplayers())};
 }
 
-/// What stands between the two players, the same in every cell.
+// What stands between the two players, the same in every cell.
 struct Centre {
   std::optional<CSWindow> window;
   bool canBet = true;
@@ -45,7 +45,7 @@ struct Centre {
   bool operator==(const Centre&) const = default;
 };
 
-/// On the second that two windows share, the later one.
+// On the second that two windows share, the later one.
 std::optional<CSWindow> shownWindow(const CSTools& clock) {
   if (clock.checkReviewStage()) return CSWindow::playback;
   if (clock.checkBattleStage()) return CSWindow::battle;
@@ -107,7 +107,7 @@ class CrossServerWarDisplay final : public Page {
     if (now.battleReviewEnded()) backToMain();
   }
 
-  /// The first match of the winners' bracket speaks for the round.
+  // The first match of the winners' bracket speaks for the round.
   bool awaitsWinner() const { return cache_.winPlayers.empty() || cache_.winPlayers.front().winner.empty(); }
 
   bool checkPlayerInWar() const {
@@ -146,7 +146,7 @@ class CrossServerWarDisplay final : public Page {
     rebuildBattleList();
   }
 
-  /// The last match of the reply stands on top.
+  // The last match of the reply stands on top.
   void rebuildBattleList() {
     setSelected({{"mImperialBtn", showsWinners_}, {"mSupernovaBtn", !showsWinners_}});
     const auto& matches = showsWinners_ ? cache_.winPlayers : cache_.losePlayers;
@@ -213,7 +213,7 @@ class CrossServerWarDisplay final : public Page {
   CSBattleArrayViewer arrays_{*this};
 
   BattleViewCache cache_;
-  /// The big stage of the matches that the list shows.
+  // The big stage of the matches that the list shows.
   int64_t buildStateFlag_ = kNoStage;
   bool showsWinners_ = true;
   Centre centre_;

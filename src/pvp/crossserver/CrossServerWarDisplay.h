@@ -6,7 +6,7 @@
 
 class Game;
 
-/// Whose board of which edition. The main page fills it before it changes to "CrossServerWarDisplay".
+// Whose board of which edition. The main page fills it before it changes to "CrossServerWarDisplay".
 struct CrossServerWarDisplayGlobal {
   std::string playerIdentify;
   int64_t battleId = 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// Whether the round's bet has been placed.
+// Whether the round's bet has been placed.
 enum BET_STATE { SELECTED_STATE, UNSELECTED_STATE };
 
 struct BetSide {
@@ -73,7 +73,7 @@ class CrossServerWarDisplayBet final : public Page {
     setText("mBPExplain", common::stringAutoReturn(text("@CSExplain", clock().getCurrentBetCost()), width));
   }
 
-  /// A round takes one bet, which may lie on another match.
+  // A round takes one bet, which may lie on another match.
   void changeBetRadioState(BET_STATE state) {
     const bool canBet = state == UNSELECTED_STATE;
     const BetSide* backed = nullptr;

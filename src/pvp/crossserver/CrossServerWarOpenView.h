@@ -7,9 +7,9 @@ class Page;
 
 namespace CrossServerWarOpenView {
 
-/// Draws the edition as it stands now. Its countdowns then run by themselves.
+// Draws the edition as it stands now. Its countdowns then run by themselves.
 void setWarOpenControllersInfo(Page& page, int64_t battleId);
-/// Once a knockout has been fought, the view-match button leads to the player's own matches.
+// Once a knockout has been fought, the view-match button leads to the player's own matches.
 void showMyGameBtn(Page& page);
 
 }  // namespace CrossServerWarOpenView

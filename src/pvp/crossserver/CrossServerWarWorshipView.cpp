@@ -69,7 +69,7 @@ void CrossServerWarWorshipView::refreshWorshipState() {
   }
 }
 
-/// One worship that counts uses up all three levels.
+// One worship that counts uses up all three levels.
 void CrossServerWarWorshipView::refershWorshipButtons() {
   const CSManager::WorshipResult& result = store_.WorshipRewardCache;
   if (result.worshipState != NOT_GET_STATE || !store_.checkWorshipMoneyEnough(result.worshipType))

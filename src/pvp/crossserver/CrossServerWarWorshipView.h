@@ -8,10 +8,10 @@ class Page;
 
 class CrossServerWarWorshipView {
  public:
-  /// Takes the page's worship buttons and replies.
+  // Takes the page's worship buttons and replies.
   explicit CrossServerWarWorshipView(Page& page);
 
-  /// Draws the prices, with every button off until the server has said which are left. Throws if one has no row.
+  // Draws the prices, with every button off until the server has said which are left. Throws if one has no row.
   void setWorshipControllersInfo(int64_t battleId);
 
  private:

@@ -16,7 +16,7 @@ namespace {
 constexpr int64_t MAX_KICK_COUNT = 10;
 constexpr int kSkillSlots = 4;
 
-/// At the viewer's own level of the skill; empty for a skill that has no picture.
+// At the viewer's own level of the skill; empty for a skill that has no picture.
 std::string skillIcon(Game& game, int profession, int skillId) {
   if (!ConfigManager::getSkillCfg(game).contains(skillId)) return "";
   // A low id counts through the profession's specialties; any other is the skill's own.

@@ -9,7 +9,7 @@
 
 namespace {
 
-/// The team war's flags are 1 for no.
+// The team war's flags are 1 for no.
 constexpr int kYes = 2;
 
 void onReceiveBattleInfo(Game& game, const TeamBattle_pb::ZQTeamBattleSyncS& sync) {

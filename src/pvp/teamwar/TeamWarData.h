@@ -11,13 +11,13 @@
 struct TeamWarState {
   static constexpr int STATE_NORMAL = -1;
   static constexpr int STATE_READY = 0;
-  /// The host timer that counts the preparation down.
+  // The host timer that counts the preparation down.
   static constexpr const char* CDTimeKey = "RegimentWarCD";
 
   int BattleId = 0;
-  /// Above the two states, the round being fought.
+  // Above the two states, the round being fought.
   int BattleState = STATE_NORMAL;
-  /// Seconds of preparation left when the sync was sent.
+  // Seconds of preparation left when the sync was sent.
   int BattleLeftTime = 0;
   bool isEnterBattle = false;
   bool isCaptain = false;
@@ -36,13 +36,13 @@ class TeamWarData {
  public:
   explicit TeamWarData(Game& game);
 
-  /// Puts the team war's red dot out.
+  // Puts the team war's red dot out.
   static void notifyMainPageNews(Game& game);
 
   TeamWarState PageInfo;
-  /// The captain first, then from the weakest up.
+  // The captain first, then from the weakest up.
   std::vector<TeamWarMember> TeamList;
-  /// The kicks so far, which set the price of the next.
+  // The kicks so far, which set the price of the next.
   int64_t kickCount = 0;
 
  private:

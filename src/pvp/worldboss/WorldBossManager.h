@@ -19,11 +19,11 @@ class ZQWorldBossInfo;
 class WorldBossManager {
  public:
   enum class BossType { none, ActivityBoss, player, Monster };
-  /// `unknown` until the first state push: the main screen then leaves its button alone.
+  // `unknown` until the first state push: the main screen then leaves its button alone.
   enum class MainPageButton { unknown, show, hide };
   enum class Rebirth { normal = 1, strong = 2 };
 
-  /// An id is 0 until it is known, and from then on only replaced by another.
+  // An id is 0 until it is known, and from then on only replaced by another.
   struct Attributes {
     int npcId = 0;
     int roleItemId = 0;
@@ -46,7 +46,7 @@ class WorldBossManager {
   void reset() { *this = WorldBossManager(*game_); }
 
   void ReceiveZQWorldBossInfo(const WorldBoss_pb::ZQWorldBossInfo& info);
-  /// Takes only what the hub needs to choose a page.
+  // Takes only what the hub needs to choose a page.
   void ReceiveZQWorldBossInfo_InBanner(const WorldBoss_pb::ZQWorldBossInfo& info);
   void ReceiveZQWorldBossBannerInfo(const WorldBoss_pb::ZQWorldBossBannerInfo& banner);
   void ReceiveZQBossHarmRank(const WorldBoss_pb::ZQBossHarmRank& rank);
@@ -54,13 +54,13 @@ class WorldBossManager {
   void ReceiveZQRebirthRet(const WorldBoss_pb::ZQRebirthRet& rebirth);
 
   BossType getBossType() const;
-  /// The boss's skeleton; empty when there is none.
+  // The boss's skeleton; empty when there is none.
   std::string GetSpineConfig() const;
-  /// Opens the fight or its result, or says why there is neither.
+  // Opens the fight or its result, or says why there is neither.
   void EnterPageByState() const;
 
   MainPageButton showMainPageButton = MainPageButton::unknown;
-  /// A `WorldBoss_pb::BossState`; 0 before the first info.
+  // A `WorldBoss_pb::BossState`; 0 before the first info.
   int64_t BossState = 0;
   Attributes WorldBossAttrInfo;
 
@@ -80,7 +80,7 @@ class WorldBossManager {
   std::optional<int64_t> needRebirthCost;  // of the strong rebirth
   std::vector<RankItem> curRankList;
 
-  /// After a full info: the killer first, then by place.
+  // After a full info: the killer first, then by place.
   std::vector<RankItem> lastRankList;
 
  private:

@@ -27,7 +27,7 @@ constexpr int kRebirthSeconds = 5;
 constexpr int kRefreshSeconds = 5;
 constexpr int kLongestAnimationPause = 5;
 constexpr int kAttackAnimations = 3;
-/// From this share of its hit points down the boss hides how many are left, so that nobody can time the last blow.
+// From this share of its hit points down the boss hides how many are left, so that nobody can time the last blow.
 constexpr double kHiddenHpShare = 0.1;
 
 class WorldBossPage final : public Page {
@@ -61,7 +61,7 @@ class WorldBossPage final : public Page {
     damageNumber();
   }
 
-  /// A rebirth that was refused or lost starts no cooldown, whose end would free the buttons.
+  // A rebirth that was refused or lost starts no cooldown, whose end would free the buttons.
   void onPacketError() override {
     if (!timeLeft(CDTimeReBorn)) enableRebirth(true);
   }
@@ -120,7 +120,7 @@ class WorldBossPage final : public Page {
     askWhetherBossFell();
   }
 
-  /// Never called for a full info: one that still shows the fight would be asked for again without end.
+  // Never called for a full info: one that still shows the fight would be asked for again without end.
   void askWhetherBossFell() {
     if (boss().WorldBossAttrInfo.maxHp && boss().currBossHp <= 0) sendMsgForWorldBossinfo();
   }
@@ -181,14 +181,14 @@ class WorldBossPage final : public Page {
 
   // Timers
 
-  /// False when the timer runs already.
+  // False when the timer runs already.
   bool startOnce(const char* timer, int64_t seconds) {
     if (timeLeft(timer)) return false;
     startTimer(timer, seconds);
     return true;
   }
 
-  /// True once, on the frame in which the timer is found to have run out.
+  // True once, on the frame in which the timer is found to have run out.
   bool runsOut(const char* timer) {
     if (timeLeft(timer).value_or(1) > 0) return false;
     stopTimer(timer);

@@ -9,9 +9,9 @@ class RoomMember;
 }
 
 struct DungeonCardOptions {
-  /// Follows every node's name, for a layout with several cards.
+  // Follows every node's name, for a layout with several cards.
   std::string suffix;
-  /// The guild shows with its id, and counts as none without one.
+  // The guild shows with its id, and counts as none without one.
   bool withGuildId = false;
 };
 

@@ -11,7 +11,7 @@ class Page;
 
 namespace DungeonRooms {
 
-/// Rooms to a page.
+// Rooms to a page.
 inline constexpr int ROOMNUMS = 11;
 
 // A room's id is its dungeon's id times this, plus the number that players see.
@@ -20,10 +20,10 @@ constexpr int64_t dungeonOf(int64_t roomId) { return roomId / kIdsPerDungeon; }
 constexpr int64_t numberOf(int64_t roomId) { return roomId % kIdsPerDungeon; }
 
 void requestPage(Game& game, int dungeonId, int64_t pageNum, Wait wait);
-/// Without a room, the server picks one.
+// Without a room, the server picks one.
 void requestJoin(Game& game, int64_t dungeonId, std::optional<int64_t> roomId);
 
-/// Has the page store each room state, and open the room if that flag of the store is set, which clears it.
+// Has the page store each room state, and open the room if that flag of the store is set, which clears it.
 void enterOnRoomState(Page& page, bool MultiEliteDataManger::*entryFlag);
 
 }  // namespace DungeonRooms

@@ -25,11 +25,11 @@ class MultiEliteDataManger {
   // The dungeon list.
 
   void setMapInfo(const MapInfo& reply);
-  /// Null, with a floating notice, until a list has been stored.
+  // Null, with a floating notice, until a list has been stored.
   const MapInfo* getMapInfo() const;
-  /// Null, with a floating notice, for an empty table.
+  // Null, with a floating notice, for an empty table.
   const Table<MultiEliteRow>* getMapCfg() const;
-  /// "" for an unknown dungeon.
+  // "" for an unknown dungeon.
   std::string dungeonName(int64_t dungeonId) const;
 
   // The dungeon whose details are shown. All but the first throw when its id has no row.
@@ -44,7 +44,7 @@ class MultiEliteDataManger {
 
   void setEliteId(int dungeonId = 0) { eliteId = dungeonId; }
   bool hasEliteId() const { return eliteId != 0; }
-  /// Throws while there is none.
+  // Throws while there is none.
   int getEliteId() const;
   std::string playedDungeonName() const { return dungeonName(eliteId); }
 
@@ -56,7 +56,7 @@ class MultiEliteDataManger {
   const RoomMembers& getRoomMembers() const { return roomMembers; }
   void setHireList(const MultiElite_pb::ZQMultiEliteHireListRet& reply);
   const std::vector<MultiElite_pb::RoomMember>& getHireList() const { return hireMembersList; }
-  /// 0 while the player is in no room.
+  // 0 while the player is in no room.
   int64_t ownRoomId() const { return mapInfo.inserverroomid(); }
   void leaveRoom();
 
@@ -72,7 +72,7 @@ class MultiEliteDataManger {
   std::pair<bool, bool> getMultiEliteEnd() const { return {isFromMultiElite, isWin}; }
   void setBattleData(const BattleResult& result) { resultShowInfos = result; }
   const BattleResult& getBattleData() const { return resultShowInfos; }
-  /// Keeps the result of a fight that is about to be replayed; closing the replay then leads to its popup.
+  // Keeps the result of a fight that is about to be replayed; closing the replay then leads to its popup.
   void expectResultAfterReplay(const BattleResult& result);
   static const char* resultPopupName(bool won) { return won ? "MultiEliteWinPopUpPage" : "MultiEliteLosePopUpPage"; }
 
@@ -80,12 +80,12 @@ class MultiEliteDataManger {
   MapInfo mapInfo;
   ShopInfos shopInfos;
 
-  /// From the start of a dungeon fight's replay until its result popup opens.
+  // From the start of a dungeon fight's replay until its result popup opens.
   bool isFromMultiElite = false;
   bool isWin = false;
-  /// The next room state that reaches the room list or the create popup opens the room.
+  // The next room state that reaches the room list or the create popup opens the room.
   bool isEnterRoomFromBtn = false;
-  /// The same for the dungeon list.
+  // The same for the dungeon list.
   bool isEnterRoomFromElite = false;
 
  private:

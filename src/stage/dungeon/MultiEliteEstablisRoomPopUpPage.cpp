@@ -45,7 +45,7 @@ class MultiEliteEstablisRoomPopUpPage final : public Page {
     refreshPage();
   }
 
-  /// The popup stays until the room's state arrives.
+  // The popup stays until the room's state arrives.
   void onEstablish() {
     auto& store = game().use<MultiEliteDataManger>();
     if (!store.hasEliteId()) return;
@@ -58,7 +58,7 @@ class MultiEliteEstablisRoomPopUpPage final : public Page {
   }
 
   bool autoStartBtn = true;
-  /// As it was typed.
+  // As it was typed.
   std::string inputFightValue;
 };
 

@@ -17,7 +17,7 @@ using namespace MultiElite_pb;
 constexpr int kRewardSlots = 5;
 constexpr int64_t kThousand = 1000;
 
-/// What both show: the player's companions, each of whom may be asked to be a friend.
+// What both show: the player's companions, each of whom may be asked to be a friend.
 class MultiEliteResultPopup : public Page {
  public:
   MultiEliteResultPopup(Game& game, bool won, std::string layoutFile, const char* titleKey)

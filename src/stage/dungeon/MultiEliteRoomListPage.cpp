@@ -119,7 +119,7 @@ class MultiEliteRoomListPage final : public Page {
     store_.isEnterRoomFromBtn = true;
   }
 
-  /// Acts at once, or, if the player is in a room and agrees to leave it, when the server has let them go.
+  // Acts at once, or, if the player is in a room and agrees to leave it, when the server has let them go.
   void outsideAnyRoom(const LeaveQuestion& question, std::function<void()> action) {
     if (store_.ownRoomId() == 0) return action();
     PageManager::showConfirm(game(), text(question.titleKey), text(question.messageKey),

@@ -105,7 +105,7 @@ class MultiEliteRoomMembersPage final : public Page {
     }
   }
 
-  /// At 0 the last second stays up until the server starts the fight.
+  // At 0 the last second stays up until the server starts the fight.
   void showCountdown() {
     const int64_t left = timers_.getTimeLeft(kStartTimer);
     if (left > 0) setText("mCountdown", text("@MultiEliteFightTimeCount", left));
@@ -147,7 +147,7 @@ class MultiEliteRoomMembersPage final : public Page {
     showFightState();
   }
 
-  /// A push that brings a countdown is counting down, whatever state it names.
+  // A push that brings a countdown is counting down, whatever state it names.
   template <class Push>
   void setFightState(const Push& push) {
     fightState = push.has_countdown() ? int64_t{COUNTDOWN} : push.state();
@@ -182,7 +182,7 @@ class MultiEliteRoomMembersPage final : public Page {
     setText("mSendInvitationLab", text("@MultiEliteInviteTimeCount", wait));
   }
 
-  /// The mark waits for the server's word.
+  // The mark waits for the server's word.
   void toggleAutoStart() {
     autoStartBtn = !autoStartBtn;
     send(ZQ_pb::SET_IS_AUTO_START_C);
@@ -226,13 +226,13 @@ class MultiEliteRoomMembersPage final : public Page {
   MultiEliteDataManger& store_ = game().use<MultiEliteDataManger>();
   TimeCalculator& timers_ = game().host().timers();
   int64_t fightState = UNSTART;
-  /// The length of the last countdown that the server named.
+  // The length of the last countdown that the server named.
   int64_t startFightCount = kDefaultCountdownSeconds;
   bool autoStartBtn = false;
   bool isHost = false;
-  /// Stays through a room state that names no host.
+  // Stays through a room state that names no host.
   std::optional<RoomMember> hostInfo;
-  /// The next hire list opens the popup; after that they answer the popup's own refreshes.
+  // The next hire list opens the popup; after that they answer the popup's own refreshes.
   bool isFromRoomMemberPage = true;
 };
 

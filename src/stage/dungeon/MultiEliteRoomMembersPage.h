@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Forgets the room's host and ends the wait between two invitations.
+// Forgets the room's host and ends the wait between two invitations.
 void MultiEliteRoomMembersPage_reset(Game& game);

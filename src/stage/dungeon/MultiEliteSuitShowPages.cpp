@@ -16,7 +16,7 @@ constexpr int kLongRowSlots = 10;
 
 using Suits = std::vector<const SuitShowRow*>;
 
-/// The suits by who wears them, and the piece that the player has tapped.
+// The suits by who wears them, and the piece that the player has tapped.
 struct MultiEliteSuitShowManage {
   explicit MultiEliteSuitShowManage(Game& game) {
     const std::array bySuitType{&Normsuit, &Sabersuit, &Archsuit, &Magicsuit};
@@ -93,11 +93,11 @@ class MultiEliteSuitShowPage final : public Page {
     }
   }
 
-  /// The tab stays chosen from one showing to the next.
+  // The tab stays chosen from one showing to the next.
   size_t chooseType = 0;
 };
 
-/// Borrows the layout of an owned piece's popup, without its actions.
+// Borrows the layout of an owned piece's popup, without its actions.
 class MultiEliteSuitShowDetailPage final : public Page {
  public:
   explicit MultiEliteSuitShowDetailPage(Game& game)

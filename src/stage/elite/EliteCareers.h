@@ -13,7 +13,7 @@ struct EliteCareer {
   int prof = 0;
   std::string_view name;
 
-  /// ("m", "CareerBG01") is "mWarriorCareerBG01".
+  // ("m", "CareerBG01") is "mWarriorCareerBG01".
   std::string between(std::string_view before, std::string_view after) const {
     return std::string(before).append(name).append(after);
   }
@@ -23,5 +23,5 @@ inline constexpr std::array<EliteCareer, 3> kEliteCareers{{{EliteMapManager::War
                                                            {EliteMapManager::HunterCareer, "Hunter"},
                                                            {EliteMapManager::MasterCareer, "Master"}}};
 
-/// Of three nodes that differ in the career's name, shows only that of the hero's career.
+// Of three nodes that differ in the career's name, shows only that of the hero's career.
 void showOwnCareer(View& view, std::string_view before = "m", std::string_view after = "CareerBG01");

@@ -32,7 +32,7 @@ class EliteMapInfoPage final : public Page {
     showChapters(store_.getCurFightLevelIndex());
   }
 
-  /// A chapter beyond the last page shows the last page.
+  // A chapter beyond the last page shows the last page.
   void showChapters(int chapter) {
     const int totalSize = std::clamp(store_.getNextFightLevelIndex(), 0, store_.chapterCount());
     chapters().show("EliteMapInfoContent", totalSize,

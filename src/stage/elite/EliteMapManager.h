@@ -39,22 +39,22 @@ class EliteMapManager {
 
   void onRecieveInfoSync(const Player_pb::ZQEliteMapInfoSync& sync);
   void syncPaseedMapId();
-  /// 0 when none has been passed.
+  // 0 when none has been passed.
   int64_t getPassedMapIdByLevel(int level) const;
   bool isOpen(int mapId) const { return getDependMapId(mapId) <= getPassedMapIdByLevel(getLevelById(mapId)); }
   bool isPassed(int mapId) const { return mapId <= getPassedMapIdByLevel(getLevelById(mapId)); }
-  /// The highest open chapter, from 1.
+  // The highest open chapter, from 1.
   int getNextFightLevelIndex() const;
-  /// The chapter to show first.
+  // The chapter to show first.
   int getCurFightLevelIndex() const;
 
   // Chapters. The first of these calls sorts the table, and throws ConfigError if that is faulty.
 
-  /// Only the first call counts.
+  // Only the first call counts.
   void classifyGroup(const Table<EliteMapRow>& cfg);
-  /// The same for every career.
+  // The same for every career.
   int chapterCount();
-  /// Of the hero's career; null when it has no such chapter.
+  // Of the hero's career; null when it has no such chapter.
   const Chapter* findChapter(int chapter);
   std::optional<int> getMapIdByLevelAndIndex(int chapter, int slot);
 
@@ -76,14 +76,14 @@ class EliteMapManager {
   int getQualityById(int mapId) const { return getEliteAttrById(mapId, &EliteMapRow::quality); }
   int getMonsterLevelById(int mapId) const { return getEliteAttrById(mapId, &EliteMapRow::monsterLevel); }
   Rewards getDropItemCfg(int mapId) const;
-  /// Every boss has the map's quality.
+  // Every boss has the map's quality.
   std::vector<StageBoss> getMonsterInfo(int mapId) const;
   std::string getMonsterPic(int mapId) const;
 
-  /// The pieces, the items, then the contents of the treasure boxes that were opened.
+  // The pieces, the items, then the contents of the treasure boxes that were opened.
   static Rewards getAwardItems(const Battle_pb::BattleAward& award);
 
-  /// The map of the last result that the player confirmed; 0 for none.
+  // The map of the last result that the player confirmed; 0 for none.
   int lastFightMapId = 0;
 
  private:
@@ -96,8 +96,8 @@ class EliteMapManager {
   Chapters WGroup;
   Chapters HGroup;
   Chapters MGroup;
-  /// The highest map passed, by chapter level.
+  // The highest map passed, by chapter level.
   std::map<int64_t, int64_t> passedIdMap;
-  /// The highest map of the last push.
+  // The highest map of the last push.
   int64_t max = 0;
 };

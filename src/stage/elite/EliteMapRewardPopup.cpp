@@ -49,7 +49,7 @@ class EliteMapRewardPopup final : public Page {
         {{"mFastSweepNode", isPassed}, {"mImmediatelyBtn", isPassed}, {"mImmediatelyDekaron", hasMap && !isPassed}});
   }
 
-  /// The popup stays until the server announces the fight.
+  // The popup stays until the server announces the fight.
   void challenge() {
     if (timesLeft() <= 0) return offerTime();
     requestStageFight(game(), Battle_pb::BATTLE_PVE_ELITE_BOSS, curMapId);

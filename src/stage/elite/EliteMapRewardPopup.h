@@ -3,5 +3,5 @@
 
 class Game;
 
-/// Holds for one showing. Call it before pushing "EliteMapRewardPopup".
+// Holds for one showing. Call it before pushing "EliteMapRewardPopup".
 void EliteMapRewardPopup_setMapId(Game& game, int mapId);
