@@ -21,6 +21,9 @@ constexpr float kPressedScale = 0.95F;
 constexpr Color kPressedTint{200, 200, 200};
 constexpr float kDisabledOpacity = 0.6F;
 constexpr float kShadowOpacity = 0.7F;
+constexpr float kDarkestText = 135;  // brightness, of 255
+constexpr float kBlackTextShownAs = 215;
+constexpr int kBlackBelow = 48;
 constexpr float kScrollBarWidth = 4;
 constexpr float kShortestScrollBar = 32;
 
@@ -42,6 +45,16 @@ int pixelsFor(float length) { return std::max(1, nearestPixel(length + 0.49F)); 
 
 SDL_Rect toPixelRect(Rect rect) {
   return {nearestPixel(rect.x), nearestPixel(rect.y), pixelsFor(rect.width), pixelsFor(rect.height)};
+}
+
+// The logic and the server name colours, such as pure blue or black, that would sink into the dark theme.
+Color legible(Color color) {
+  const float brightness = 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
+  if (brightness >= kDarkestText) return color;
+  const bool isBlack = std::max({color.r, color.g, color.b}) < kBlackBelow;
+  const float share = ((isBlack ? kBlackTextShownAs : kDarkestText) - brightness) / (255 - brightness);
+  const auto lifted = [share](std::uint8_t part) { return static_cast<std::uint8_t>(part + (255 - part) * share); };
+  return {lifted(color.r), lifted(color.g), lifted(color.b)};
 }
 
 // Also false for a size that is not a number.
@@ -186,7 +199,7 @@ void Renderer::drawText(const std::string& text, float fontSize, Rect frame, Tex
   shadow.toPixels.tx += depth;
   shadow.toPixels.ty += depth;
   drawTexture(texture, place, {0, 0, 0}, shadow);
-  drawTexture(texture, place, color, context);
+  drawTexture(texture, place, legible(color), context);
 }
 
 void Renderer::drawTexture(const Texture& texture, Rect frame, Color tint, const Context& context) {
