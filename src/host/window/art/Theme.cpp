@@ -35,6 +35,7 @@ constexpr Surface kSurfaces[] = {
     {"field",           rgb(0x0b101d), rgb(0x121829), 10, rgb(0x4d5d92), 2},
     {"tip",             rgb(0x121829, 245), rgb(0x0c111e, 245), 12, rgb(0xa8884a), 2},
     {"shade",           rgb(0x070a14, 170), rgb(0x070a14, 170), 10},
+    {"toast",           rgb(0x0a0e1b, 246), rgb(0x0a0e1b, 246), 10, rgb(0x36426a), 1},
     {"pill",            rgb(0x090d19, 210), rgb(0x090d19, 210), kRound, rgb(0x36426a), 1},
     {"thumb",           rgb(0xa3b0d2, 110), rgb(0xa3b0d2, 110), kRound},
     {"disc",            rgb(0xffffff), rgb(0xffffff), kRound},
