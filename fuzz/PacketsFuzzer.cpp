@@ -16,9 +16,9 @@ constexpr size_t kHeaderSize = 3;
 // A fresh client for each input would be too slow; one for all would fill its stores without end.
 constexpr int kInputsPerClient = 200;
 
-class Session {
+class FuzzedClient {
  public:
-  Session() { driver_.setServerOn(false); }
+  FuzzedClient() { driver_.setServerOn(false); }
 
   void play(const uint8_t* header, std::string_view body) {
     driver_.open(driver_.pageNames()[header[0] % driver_.pageNames().size()]);
@@ -51,10 +51,10 @@ class Session {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::optional<Session> session;
+  static std::optional<FuzzedClient> client;
   if (size < kHeaderSize) return 0;
-  if (!session) session.emplace();
-  session->play(data, {reinterpret_cast<const char*>(data) + kHeaderSize, size - kHeaderSize});
-  if (session->isSpent()) session.reset();
+  if (!client) client.emplace();
+  client->play(data, {reinterpret_cast<const char*>(data) + kHeaderSize, size - kHeaderSize});
+  if (client->isSpent()) client.reset();
   return 0;
 }
