@@ -185,6 +185,28 @@ TEST_F(EquipPages, SocketsArePunchedInOrderAndEmptiedAtATap) {
   EXPECT_THAT(sent(), ElementsAre("EQUIP_STONE_UNDRESS_C equipId: 1005 pos: 1"));
 }
 
+TEST_F(EquipPages, TheGemPopupActsOnTheSocketsAsDrawn) {
+  operate(1005, "onCameoIncrustation");
+  play("server off");
+  sync(
+      "id: 1005 equipId: 601054 gemInfos { pos: 1 gemItemId: 0 } gemInfos { pos: 2 gemItemId: 50104 } "
+      "gemInfos { pos: 3 gemItemId: 0 }");
+  sent();
+  const std::pair<const char*, const char*> presses[] = {
+      {"onGemHand1", "EquipEmbedPage"}, {"onGemHand2", "GemSelectPage"}, {"onGemHand3", "DecisionPage"}};
+  for (const auto& [event, page] : presses) {
+    tap(event);
+    EXPECT_EQ(topPage(), page) << event;
+    if (topPage() != "EquipEmbedPage") play("back");
+  }
+  EXPECT_THAT(sent(), ElementsAre("EQUIP_STONE_UNDRESS_C equipId: 1005 pos: 1"));
+
+  sync("id: 1005 equipId: 601054 gemInfos { pos: 1 gemItemId: 0 }");
+  push(ZQ_pb::EQUIP_STONE_UNDRESS_S);
+  sync("id: 1005 equipId: 601054 gemInfos { pos: 1 gemItemId: 50104 }");
+  expectRefusal("onFastUnload", "@NoneEmbeded");
+}
+
 TEST_F(EquipPages, SwallowingTakesTheBestPiecesThenStonesAndSendsOnce) {
   operate(1002, "onGobbleUp");
   EXPECT_EQ(textOf("mGodEquipmentLevel01"), "Lv 1");

@@ -29,6 +29,7 @@ class EquipEmbedPage final : public PiecePopup {
  private:
   void onEnter() override {
     setText("mExplain", text("@EmbedGemMsg", GameConfig::OpenLevel::GemPunch));
+    shown_ = {};
     refreshPage();
   }
 
@@ -36,8 +37,9 @@ class EquipEmbedPage final : public PiecePopup {
     if (!piece()) return;
     EquipCell(*this).show(*piece());
     setText("mEquipmentIName", EquipManager::getLevelName(game(), piece()->equipId));
+    shown_ = piece()->gems;
     for (int pos = 1; pos <= kGemSocketCount; ++pos) {
-      const std::optional<int> gem = piece()->gems[pos - 1];
+      const std::optional<int> gem = shown_[pos - 1];
       if (!gem) {
         showSocket(pos, GameConfig::Image::PunchSlot, text("@ClickToPunch"), "");
       } else if (*gem == 0) {
@@ -55,9 +57,10 @@ class EquipEmbedPage final : public PiecePopup {
     NodeHelper::setMenuItemQuality(*this, numbered("mGemHand", pos), GameConfig::Default::Quality);
   }
 
+  // A press acts on the sockets as they were last drawn: a sync alone doesn't redraw them.
   void pressSocket(int pos) {
     if (!piece()) return;
-    const std::optional<int> gem = piece()->gems.at(pos - 1);
+    const std::optional<int> gem = shown_.at(pos - 1);
     if (gem > 0) {
       EquipOprHelper::unloadGem(game(), id(), pos);
     } else if (gem) {
@@ -71,7 +74,7 @@ class EquipEmbedPage final : public PiecePopup {
 
   void chooseGem(const UserEquip& piece, int pos) {
     std::vector<int> qualities;
-    for (const std::optional<int> gem : piece.gems) {
+    for (const std::optional<int> gem : shown_) {
       if (gem > 0) qualities.push_back(ItemManager::getQualityById(game(), *gem));
     }
     GemSelectPage_setEquipIdAndPos(game(), piece.id, pos, std::move(qualities));
@@ -80,8 +83,7 @@ class EquipEmbedPage final : public PiecePopup {
 
   void punch(const UserEquip& piece, int pos) {
     const std::string title = text("@PunchSlot_Title");
-    const auto firstClosed =
-        std::ranges::find_if_not(piece.gems, &std::optional<int>::has_value) - piece.gems.begin() + 1;
+    const auto firstClosed = std::ranges::find_if_not(shown_, &std::optional<int>::has_value) - shown_.begin() + 1;
     if (pos > firstClosed) return PageManager::showNotice(game(), title, text("@PlzPunchPreSlot", firstClosed));
 
     const std::optional<Reward> cost = EquipManager::getPunchConsume(game(), piece.equipId, pos);
@@ -96,9 +98,11 @@ class EquipEmbedPage final : public PiecePopup {
   }
 
   void unloadAll() {
-    if (!equips().hasGem(id())) return notify("@NoneEmbeded");
+    if (std::ranges::none_of(shown_, [](std::optional<int> gem) { return gem > 0; })) return notify("@NoneEmbeded");
     EquipOprHelper::unloadAllGem(game(), id());
   }
+
+  GemSockets shown_;
 };
 
 }  // namespace
