@@ -1,7 +1,9 @@
 #include "config/GameConfig.h"
 #include "equip/EquipTest.h"
 #include "equip/pages/EquipInfoPage.h"
+#include "host/scene/ScrollView.h"
 #include "player/ViewPlayerInfo.h"
+#include "runtime/Page.h"
 
 namespace {
 
@@ -77,6 +79,24 @@ TEST_F(EquipPages, ABetterWeaponIsNoticedAndPutOnFromTheDoll) {
   tap("onEquipment", kRow, 1);
   EXPECT_THAT(sent(), ElementsAre("EQUIP_DRESS_C equipId: 1001 roleId: 1 type: 2",
                                   "EQUIP_DRESS_C equipId: 1001 roleId: 1 type: 1"));
+}
+
+TEST_F(EquipPages, ALongPieceOnTopGrowsItsPanelWithRoomBelowAtTheListsExpense) {
+  // The upper frame's room beside its text, and its height with the lower frame's and with the list's.
+  const auto measure = [this] {
+    const Page& page = game().use<PageCatalogue>().page("EquipSelectPage");
+    const float frame = page.node("mBG01").contentSize().height;
+    return std::array{frame - page.node<ScrollView>("mContent").viewSize().height,
+                      frame + page.node("mBG02").contentSize().height,
+                      frame + page.node<ScrollView>("mBackpackContent2").viewSize().height};
+  };
+  play("tap onEquipmentPageBtn\ntap onMainHand\ntap onChange");
+  const auto fitting = measure();
+  play("close EquipSelectPage\nclose EquipInfoPage\ntap onFinger\ntap onInherit\ntap onAnotherHand");
+  const auto grown = measure();
+  EXPECT_EQ(grown[0], fitting[0] + GameConfig::Margin::EquipSelectBottom + 10);
+  EXPECT_EQ(grown[1], fitting[1]);
+  EXPECT_EQ(grown[2], fitting[2]);
 }
 
 TEST_F(EquipPages, TheDetailPopupOffersWhatAPieceAllows) {

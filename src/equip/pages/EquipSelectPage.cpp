@@ -118,8 +118,10 @@ class EquipSelectPage final : public Page {
     return EquipDescription::getEquipInfoString(game(), piece.id);
   }
 
-  // The panel grows with its text, up to a limit, at the list's expense.
+  // The panel grows with its text, up to a limit, at the list's expense. Grown, it keeps a margin below the text,
+  // and its frame a little more.
   void showCurrent(const UserEquip& piece) {
+    constexpr float kFrameGap = 10;
     auto& view = node<ScrollView>("mContent");
     const Size size = view.viewSize();
     const float textHeight = showScrollText(view, showPiece(*this, piece, "mAni"), size.width);
@@ -128,10 +130,11 @@ class EquipSelectPage final : public Page {
     view.setViewSize({size.width, size.height + growth});
     view.setPositionY(view.position().y - growth);
     view.scrollToTop();
-    growBy(node("mBG01"), growth);
-    growBy(node("mBG02"), -growth);
+    const float frameGrowth = growth + GameConfig::Margin::EquipSelectBottom + kFrameGap;
+    growBy(node("mBG01"), frameGrowth);
+    growBy(node("mBG02"), -frameGrowth);
     auto& below = node<ScrollView>("mBackpackContent2");
-    below.setViewSize({below.viewSize().width, below.viewSize().height - growth});
+    below.setViewSize({below.viewSize().width, below.viewSize().height - frameGrowth});
   }
 
   void showRows(bool keepOffset) {
