@@ -293,6 +293,7 @@ TEST_F(EquipPages, FusionNeedsAPartnerAndReputation) {
   EXPECT_THAT(sent(), ElementsAre("EQUIP_COMPOUND_C fromEquipId: 2018 toEquipId: 2019"));
   EXPECT_FALSE(isShown("mNeedNode"));
   play("tap onAHand\ntap onClose");
+  for (const char* cell : {"mAPic", "mBPic"}) EXPECT_EQ(node(cell).image, GameConfig::Image::ClickToSelect) << cell;
   expectRefusal("onFusion", "@PlzSelectCompoundSource");
 }
 

@@ -65,7 +65,11 @@ class EquipCompoundPage final : public ForgePopup {
   }
 
   void choose(EquipFilterType kind, Slot& slot, const Slot& other) {
-    if (done_) startOver();
+    // Emptied slots are drawn empty at once, whether or not the list is confirmed.
+    if (done_) {
+      startOver();
+      refreshPage();
+    }
     pickPiece(kind, slot, other, [this] { refreshPage(); });
   }
 
