@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "config/GameConfig.h"
 #include "config/Templates.h"
 #include "dialogs/HelpPage.h"
@@ -39,6 +43,8 @@ constexpr float kSwipeDistance = 200;
 constexpr int kHaloFeedingStars = 10;
 constexpr int kRestTemplate = 14;
 constexpr int kFightTemplate = 15;
+constexpr std::array<std::string_view, 3> kHaloDotPages{"MercenaryHaloPage", "MercenaryHaloEnhancePage",
+                                                        "MercenaryUpStepPage"};
 
 class MercenaryPage final : public Page {
  public:
@@ -63,6 +69,8 @@ class MercenaryPage final : public Page {
     on(ZQ_pb::ROLE_REPLACE_S, [this] { needRefresh_ = true; });
     onMessage<MsgMainFramePopPage>([this](const MsgMainFramePopPage& pop) {
       if (needRefresh_ && pop.pageName == "MercenaryEnhancePage") reload();
+      // Stars and activations change what the dot says without redrawing the mercenary.
+      if (std::ranges::find(kHaloDotPages, pop.pageName) != kHaloDotPages.end()) showHaloDot();
     });
     onServerUpdate(ZQ_pb::ROLE_INFO_SYNC_S, &MercenaryPage::reload);
     onRefresh(&MercenaryPage::reload);
@@ -118,7 +126,6 @@ class MercenaryPage final : public Page {
   void showAll() {
     showSlots();
     showMercenary();
-    setVisible("mHintNode", game().use<MercenaryHaloManager>().checkHasActivedHaloByMercenary(selected_));
   }
 
   void showSlots() {
@@ -137,7 +144,13 @@ class MercenaryPage final : public Page {
     showAttributes();
     showEquipment();
     showSkills();
+    showHaloDot();
     needRefresh_ = false;
+  }
+
+  // A halo that the mercenary's stars allow and that is not active yet.
+  void showHaloDot() {
+    setVisible("mHintNode", game().use<MercenaryHaloManager>().checkHasActivedHaloByMercenary(selected_));
   }
 
   void showInfo() {

@@ -151,6 +151,20 @@ TEST_F(MercenaryTest, AHaloIsLockedThenUnlockedThenActive) {
   EXPECT_TRUE(isShown("mAniNode2"));
 }
 
+TEST_F(MercenaryTest, TheHaloDotFollowsAStarUpAndAnActivation) {
+  tap("onMercenaryPageBtn");
+  EXPECT_TRUE(isShown("mHintNode")) << "Brannoc may activate his second halo";
+  play("tap onHalo\ntap onFeet02\ntap onActivationHalo\nwait 0.1\nclose MercenaryHaloPage");
+  EXPECT_FALSE(isShown("mHintNode"));
+
+  tap("onHand3");
+  EXPECT_FALSE(isShown("mHintNode")) << "Orrin has no star yet";
+  play("tap onUpgradeState\ntap onStoneFeet01\ntap onUpgradeImmediately\nwait 0.1");
+  EXPECT_TRUE(isShown("mHintNode"));
+  play("close MercenaryUpStepPage");
+  EXPECT_TRUE(isShown("mHintNode"));
+}
+
 TEST_F(MercenaryTest, AllHalosShareNineStonesADay) {
   setBrannoc("starLevel: 10");
   push(ZQ_pb::ROLE_RING_INFO_S,
