@@ -25,10 +25,21 @@ endfunction()
 
 rpg_precompile(rpg_headers ${RPG_OUTSIDE_HEADERS})
 
+# The floors are shared where many programs link them: the test build has some thirty, each of which would otherwise
+# hold its own copy of the whole game. A shared floor must resolve every symbol from the floors below it.
+if(RPG_SHARED)
+  set(RPG_LIBRARY_TYPE SHARED)
+else()
+  set(RPG_LIBRARY_TYPE STATIC)
+endif()
+
 # rpg_library(NAME LIB...): one floor, which sees only the libraries named. Its folders add their own sources.
 function(rpg_library name)
-  add_library(${name} STATIC)
+  add_library(${name} ${RPG_LIBRARY_TYPE})
   target_link_libraries(${name} PUBLIC rpg_options ${ARGN})
+  if(RPG_SHARED)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   target_precompile_headers(${name} REUSE_FROM rpg_headers)
 endfunction()
 

@@ -26,5 +26,10 @@ if(RPG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   # The checks' records hold millions of pointers: at a fixed address a program needn't relocate them at each start.
-  add_link_options(-fsanitize=address,undefined -no-pie)
+  add_link_options(-fsanitize=address,undefined "$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>")
+endif()
+
+# Every object may end up in a shared library, the outside headers' precompiled copies included.
+if(RPG_SHARED)
+  add_compile_options(-fPIC)
 endif()
