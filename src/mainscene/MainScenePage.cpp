@@ -78,10 +78,14 @@ class MainScenePage final : public Page {
     drawWorldBoss();
   }
 
+  // Before the first state push the button stays as the layout has it.
   void drawWorldBoss() {
     const auto& boss = game().use<WorldBossManager>();
+    using enum WorldBossManager::MainPageButton;
+    if (boss.showMainPageButton == unknown) return;
+    setVisible("mWorldBoss", boss.showMainPageButton == show);
+    if (boss.showMainPageButton != show) return;
     const bool special = boss.getBossType() == WorldBossManager::BossType::ActivityBoss;
-    setVisible("mWorldBoss", boss.showMainPageButton == WorldBossManager::MainPageButton::show);
     setImage("mWorldBoss", special ? GameConfig::WorldBossPic::beast : GameConfig::WorldBossPic::normal);
   }
 

@@ -119,6 +119,18 @@ TEST_F(MainSceneTest, NoticesLightDotsAndThePvpButtonHasOneOnlyWithNews) {
   }
 }
 
+TEST_F(MainSceneTest, TheWorldBossButtonKeepsItsLayoutUntilTheFirstStatePush) {
+  options.noSample = true;
+  goHome();
+  refresh();
+  EXPECT_TRUE(isShown("mWorldBoss"));
+  push(WORLD_BOSS_STATE_PUSH, "state: 2");
+  EXPECT_FALSE(isShown("mWorldBoss"));
+  push(WORLD_BOSS_STATE_PUSH, "state: 1 activityBossId: 2");
+  EXPECT_TRUE(isShown("mWorldBoss"));
+  EXPECT_EQ(node("mWorldBoss").image, GameConfig::WorldBossPic::beast);
+}
+
 TEST_F(MainSceneTest, TheLoginDayShowsFromTheFirstToTheEighth) {
   goHome();
   for (const int day : {0, 1, 8, 9}) {
