@@ -28,10 +28,7 @@ void startAnimationLater(Row& row) {
 class SEMainPage final : public Page {
  public:
   explicit SEMainPage(Game& game) : Page(game, kPageName, {.layoutFile = "SkillSpecialtyPage"}) {
-    on("onClose", [this] {
-      close();
-      PageManager::changePage(this->game(), "SkillPage");
-    });
+    on("onClose", &SEMainPage::close);
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_SKILLENHANCE); });
     on("onSkillPic", [] {});
     onRefresh(&SEMainPage::refreshPage);

@@ -130,7 +130,8 @@ TEST_F(SkillPagesTest, TheSpecialtyNeedsItsLevelAndItsBooks) {
   play("tap onConfirmation\nwait 2");
   EXPECT_THAT(pages(), ElementsAre("BattlePage", "SEMainPage"));
   tap("onClose");
-  EXPECT_EQ(topPage(), "SkillPage");
+  EXPECT_THAT(pages(), ElementsAre("BattlePage"));
+  openSkillPage();
   EXPECT_FALSE(isShown("mSkillPoint"));
 
   play("relogin other");

@@ -40,6 +40,17 @@ TEST_F(PageTest, ChangingPageClosesPopupsUnlessAskedNotTo) {
   EXPECT_THAT(heard(), ElementsAre("B enter", "A enter", "B exit", "A exit"));
 }
 
+TEST_F(PageTest, AMainPageThatClosesItselfUncoversTheBattlePageAndLeavesThePopups) {
+  PageManager::changePage(game(), "A");
+  wait();
+  open("B");
+  probe("A").close();
+  wait();
+  EXPECT_EQ(PageManager::getCurShowPageName(game()), "");
+  EXPECT_EQ(topPage(), "B");
+  EXPECT_THAT(heard(), ElementsAre("A enter", "B enter", "A exit"));
+}
+
 TEST_F(PageTest, AFailureOrAnUnknownEventIsReportedAndThePageGoesOn) {
   open("A").setText({{"mNowhere", 1}, {"mTitle", 2}});
   play("tap onThrow\ntap onNobody\ntap onFeet03");

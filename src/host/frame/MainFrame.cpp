@@ -172,7 +172,9 @@ void MainFrame::navigate(const GameMessage& message) {
   } else if (const auto* push = std::get_if<MsgMainFramePushPage>(&message)) {
     openOrRaise(Layer::popup, push->pageName);
   } else if (const auto* pop = std::get_if<MsgMainFramePopPage>(&message)) {
+    // A main page that closes itself uncovers the battle page; the popups over it stay.
     closeNamed(Layer::popup, pop->pageName);
+    closeNamed(Layer::main, pop->pageName);
   } else if (std::holds_alternative<MsgMainFramePopAllPage>(message)) {
     close([](const Showing& open) { return open.layer == Layer::popup; });
   } else if (const auto* show = std::get_if<MsgMainFrameCoverShow>(&message)) {
