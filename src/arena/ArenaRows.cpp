@@ -31,10 +31,13 @@ std::string headOf(Game& game, const Entry& entry) {
                                                  : iconOf(ConfigManager::getMonsterCfg(game), entry.cfgitemid());
 }
 
+// The layout hides the ring; an entry with a mercenary shows it, and a reused row hides it again.
 void drawMercenary(View& row, const Entry& entry) {
   Game& game = row.game();
-  row.setVisible("mMerNode", true);
-  row.setImage("mMerPic", RoleManager::getIconById(game, static_cast<int>(entry.roleitemid())));
+  row.setVisible("mMerNode", entry.has_roleitemid());
+  if (entry.has_roleitemid()) {
+    row.setImage("mMerPic", RoleManager::getIconById(game, static_cast<int>(entry.roleitemid())));
+  }
   row.on("onMerHand", [&game, entry] {
     if (entry.has_mercenaryid()) PageManager::viewMercenaryInfo(game, entry.playerid(), entry.mercenaryid());
   });

@@ -17,11 +17,12 @@ std::string player(std::string_view field, int rank, std::string_view more = "")
 
 class ArenaTest : public PvpTest {
  protected:
-  // The player is tenth; the rows are a monster of rank 3 and the players of ranks 7 and 12.
+  // The player is tenth; the rows are a monster of rank 3 and the players of ranks 7 and 12, the first with a
+  // mercenary whose id is unknown.
   void pushLadder(int challenges) {
     push(ARENA_DEFENDER_LIST_SYNC_S,
          player("self", 10, fmt::format("surplusChallengeTimes: {} nextBuyPrice: 20", challenges)) +
-             player("defender", 12) + player("defender", 7, R"(rankAwardsStr: "10000_1001_60")") +
+             player("defender", 12) + player("defender", 7, R"(rankAwardsStr: "10000_1001_60" roleItemId: 7)") +
              R"(defender { identityType: 1 cfgItemId: 1301 name: "Npc" rank: 3 })");
   }
 
@@ -120,6 +121,21 @@ TEST_F(ArenaTest, TheCachedRankingShowsAtOnceWithTheLatestOwnRank) {
   EXPECT_THAT(sent(), ElementsAre("ARENA_RANKING_LIST_C"));
   EXPECT_EQ(rowCount(kRanked), 2);
   EXPECT_EQ(node("mRankingNum", "ArenaPage").text, "10");
+}
+
+TEST_F(ArenaTest, OnlyAnEntryWithAMercenaryShowsItsRing) {
+  const auto rings = [this](const char* layout) {
+    return std::vector<bool>{node("mMerNode", layout, 1).visible, node("mMerNode", layout, 2).visible};
+  };
+  push(ARENA_DEFENDER_LIST_SYNC_S,
+       player("self", 10) + player("defender", 12, "roleItemId: 7") + player("defender", 7));
+  visit("ArenaPage");
+  EXPECT_THAT(rings(kOpponent), ElementsAre(false, true));
+  EXPECT_THAT(node("mMerPic", kOpponent, 2).image, Not(IsEmpty()));
+
+  tap("onRanking");
+  push(ARENA_RANKING_LIST_S, player("self", 10) + player("rankInfo", 2, "roleItemId: 8") + player("rankInfo", 7));
+  EXPECT_THAT(rings(kRanked), ElementsAre(true, false));
 }
 
 TEST_F(ArenaTest, AGoodCostsItsHonourAndLeavesNoCellBehind) {
