@@ -248,7 +248,12 @@ TEST_F(CrossServerPagesTest, OwnMatchesAreSummedUpAndAReplayFindsItsHeroByTheWho
                   player(1, 123), versus(12, 123)));
   EXPECT_EQ(textOf("mTheWarTimesTex"), "@CSKnockoutCount(@CSBattleName_4, 3, 2, @TheSupernova@CSBattleRank_3)");
   EXPECT_THAT(column("mRightPlayerName", kListRow), ElementsAre("P12", ""));
-  EXPECT_THAT(node("mRightPic", kListRow, 2).image, HasSubstr("lose"));
+  // Neither match is decided: only the side without a player has the winner's empty identity.
+  const auto result = [this](const char* side, int row) { return node(side, kListRow, row).image; };
+  EXPECT_THAT(result("mLeftPic", 1), HasSubstr("lose"));
+  EXPECT_THAT(result("mRightPic", 1), HasSubstr("lose"));
+  EXPECT_THAT(result("mLeftPic", 2), HasSubstr("lose"));
+  EXPECT_THAT(result("mRightPic", 2), HasSubstr("win"));
 
   tap("onView", kListRow, 1);
   push(OPCODE_CS_WARPLAYBACK_S,

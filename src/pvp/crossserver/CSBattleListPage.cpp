@@ -156,8 +156,9 @@ class CSBattleListPage final : public Page {
 
   void drawEntry(Row& row, const ListEntry& entry) {
     const CSMatch& match = entry.match;
+    // An empty identity equals an empty winner: the side without a player of an undecided match shows a win.
     const auto resultIcon = [&](const CSPlayer& player) {
-      return player.is(match.winner) ? GameConfig::CSBattle_Win_Icon : GameConfig::CSBattle_Lose_Icon;
+      return player.id == match.winner ? GameConfig::CSBattle_Win_Icon : GameConfig::CSBattle_Lose_Icon;
     };
     row.setVisible("mMyGameNode", false);
     row.setText("mPUCTitle", text(numbered("@CSBattleName_", match.stage)));
