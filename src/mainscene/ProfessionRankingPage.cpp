@@ -66,6 +66,9 @@ class ProfessionRankingPage final : public Page {
 
   void openTab() {
     markTabs();
+    // The own rank is that of the tab's list; another tab's would mislead until it comes.
+    const auto known = cache_.find(curProType_);
+    selfRank_ = known == cache_.end() ? kRankUnknown : rankText(known->second);
     drawOwnRow();
     const Ranking& cached = cache_[curProType_];
     if (cached.rankinfo().empty()) {
@@ -96,10 +99,13 @@ class ProfessionRankingPage final : public Page {
     titles_.setBMFontLabelTittle(findNode("mName"), titles_.myNowTitleId(), fontSize("proRankMyTittleSize"));
   }
 
+  std::string rankText(const Ranking& ranking) const {
+    if (!ranking.has_selfrank()) return kRankUnknown;
+    return ranking.selfrank() == 0 ? text("@NotInRanking") : std::to_string(ranking.selfrank());
+  }
+
   void showList(const Ranking& ranking) {
-    selfRank_ = !ranking.has_selfrank()   ? kRankUnknown
-                : ranking.selfrank() == 0 ? text("@NotInRanking")
-                                          : std::to_string(ranking.selfrank());
+    selfRank_ = rankText(ranking);
     setText("mRankingNum", selfRank_);
     auto rankInfos = copyOf(ranking.rankinfo());
     std::ranges::stable_sort(rankInfos, {}, &RankItem::rank);

@@ -107,6 +107,16 @@ TEST_F(RankingTest, EachTabAsksOnceAVisit) {
   EXPECT_THAT(sent(), ElementsAre("PROF_RANK_LIST_C profType: 1"));
 }
 
+TEST_F(RankingTest, ATabWithoutAListShowsNoOwnRankUntilItsListComes) {
+  openRanking();
+  play("server off\ntap onHunter");
+  EXPECT_EQ(textOf("mRankingNum"), "--");
+  push(PROF_RANK_LIST_S, "selfRank: 40 " + player(1, "Hunter"));
+  EXPECT_EQ(textOf("mRankingNum"), "40");
+  play("tap onMaster\ntap onWarrior");
+  EXPECT_EQ(textOf("mRankingNum"), "17");
+}
+
 TEST_F(RankingTest, ALateReplyIsFiledUnderTheProfessionAskedFor) {
   play("server off");
   openRanking();
