@@ -27,7 +27,8 @@ class FriendSearchPopPage final : public Page {
 
   void takeId(const std::string& typed) {
     const auto number = common::toNumber(typed);
-    if (!number || *number < 0 || *number != std::floor(*number)) return notify("@FriendSearchNoContent");
+    // Player ids start at 1.
+    if (!number || *number < 1 || *number != std::floor(*number)) return notify("@FriendSearchNoContent");
     if (*number >= kPlayerIdBound) return notify("@GuildInputSearchNumber");
     playerId_ = common::floorToInt(*number);
     setText("mFriendID", typed);

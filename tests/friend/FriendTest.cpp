@@ -53,10 +53,11 @@ TEST_F(FriendTest, AddingHidesOneButtonAndClosingReloadsTheList) {
   EXPECT_THAT(sent(), Contains("FRIEND_LIST_C"));
 }
 
-TEST_F(FriendTest, SearchTakesOnlyWholeIdsBelowTheBound) {
+TEST_F(FriendTest, SearchTakesOnlyPositiveWholeIdsBelowTheBound) {
   play("open FriendSearchPopPage\ntap onIDButton\ntype 99999999");
   for (const auto& [typed, key] : {std::pair{"abc", "@FriendSearchNoContent"},
                                    {"-4", "@FriendSearchNoContent"},
+                                   {"0", "@FriendSearchNoContent"},
                                    {"1.5", "@FriendSearchNoContent"},
                                    {"100000000", "@GuildInputSearchNumber"}}) {
     tap("onIDButton");
