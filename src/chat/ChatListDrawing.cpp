@@ -137,7 +137,10 @@ void drawGuildItem(Row& row, const GuildChatItem& item) {
   const Size text = row.node(label).contentSize();
   const float margin = isVoice ? row.node("mSpeakTime").contentSize().width + kVoiceBubbleMargin : kTextBubbleMargin;
   growBubble(row, {text.width + margin, text.height + kBubbleHeightMargin});
-  row.on("onListen", [&game, path = item.voicePath] { game.host().voice().playAudio(path); });
+  // A text item has nothing to play.
+  row.on("onListen", [&game, isVoice, path = item.voicePath] {
+    if (isVoice) game.host().voice().playAudio(path);
+  });
 }
 
 template <class Entry>

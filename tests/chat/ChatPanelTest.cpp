@@ -135,6 +135,7 @@ TEST_F(ChatPanelTest, HoldingTheTalkButtonMakesABubbleThatPlays) {
   host().voice().VoiceChat_VoiceAndTextInfo({.voiceUrl = "rec/1", .voiceDuration = 2500, .text = "Charge"});
   wait();
   EXPECT_EQ(node("mSpeakTime", "BattleSpeechChatLeftContent", 3).text, "3\"");
+  tap("onListen", "BattleSpeechChatLeftContent", 1);
   tap("onListen", "BattleSpeechChatLeftContent", 3);
   EXPECT_THAT(calls(), ElementsAre(StartsWith("startVoiceRecognition(10001_Aldric_60_1__Millbrook_"), "speakFinish()",
                                    "playAudio(rec/1)"));
