@@ -42,6 +42,8 @@ constexpr float kLineGap = 8;
 constexpr float kTextBubbleMargin = 40;
 constexpr float kVoiceBubbleMargin = 80;
 constexpr float kBubbleHeightMargin = 30;
+// Between a guild item's name line and its bubble, when the name takes more room than the layout gives it.
+constexpr float kNameLineMargin = 10;
 
 // A line of the world or the private channel.
 struct Speech {
@@ -121,6 +123,15 @@ void growBubble(Row& row, Size needed) {
   row.node("mChatBG").setContentSize(bubble);
   row.node("mListen").setContentSize(bubble);
   row.setHeight(row.layout().contentSize().height + bubble.height - laidOut.height);
+
+  // A name line taller than its room pushes the bubble down rather than run into it.
+  const float least = bubble.height + row.node("mPlayerName").contentSize().height;
+  const float height = row.layout().contentSize().height;
+  if (height >= least) return;
+  const float extra = least + kNameLineMargin - height;
+  row.setHeight(height + extra);
+  Node& bubbleNode = row.node("mTexNode");
+  bubbleNode.setPositionY(bubbleNode.position().y - extra);
 }
 
 void drawGuildItem(Row& row, const GuildChatItem& item) {

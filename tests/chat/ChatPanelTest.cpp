@@ -141,6 +141,18 @@ TEST_F(ChatPanelTest, HoldingTheTalkButtonMakesABubbleThatPlays) {
                                    "playAudio(rec/1)"));
 }
 
+TEST_F(ChatPanelTest, AGuildItemMakesRoomForANameLineOfTwoLines) {
+  openGuild();
+  push(PUSH_CHAT_S, "chatMsg { type: 1 playerId: 5 roleItemId: 1 name: '" + std::string(60, 'W') +
+                        "' area: 'Highfen' chatMsg: 'Hi' }");
+  const Layout& item = driver().findLayout("BattleSpeechChatLeftContent", rowCount("BattleSpeechChatLeftContent"));
+  const Rect name = item.getVarNode("mPlayerName")->worldBounds();
+  const Rect bubble = item.getVarNode("mChatBG")->worldBounds();
+  EXPECT_GT(name.height, 40);
+  EXPECT_GE(name.y, bubble.top());
+  EXPECT_FLOAT_EQ(item.contentSize().height, bubble.height + name.height + 10);
+}
+
 TEST_F(ChatPanelTest, TheTalkButtonKeepsTouchesFromTheInputLineBeneathIt) {
   openGuild();
   driver().drag(centreOf("mMsgSendBtn"), centreOf("mMsgSendBtn"));
