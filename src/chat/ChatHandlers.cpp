@@ -4,6 +4,7 @@
 #include "chat/ChatManager.h"
 #include "chat/VoiceChatManager.h"
 #include "config/GameConfig.h"
+#include "host/Log.h"
 #include "protobuf/Const_pb.h"
 #include "runtime/Common.h"
 #include "runtime/Game.h"
@@ -26,9 +27,14 @@ void onReceiveOfflineMessageBox(Game& game, const Friend_pb::ZQMsgBoxInfo& push)
   }
 }
 
+// A push without its unit names nobody to file the message under, and one without a message only marks the box.
 void onReceivePrivateChatMsg(Game& game, const Friend_pb::ZQMsgPush& push) {
-  if (!push.has_msgboxunit() || !push.has_friendmsg()) return;
-  game.use<ChatManager>().insertPrivateMsg(push.msgboxunit().playerid(), &push.msgboxunit(), &push.friendmsg(), false);
+  if (push.has_msgboxunit()) {
+    game.use<ChatManager>().insertPrivateMsg(push.msgboxunit().playerid(), &push.msgboxunit(),
+                                             push.has_friendmsg() ? &push.friendmsg() : nullptr, false);
+  } else {
+    logWarning("a private message without its sender is not filed");
+  }
   game.use<ChatLists>().hasNewChatComing = true;
   // Under another page a redraw would mark the conversation read.
   if (PageManager::getCurShowPageName(game).empty()) PageManager::refreshPage(game, "BattlePage");

@@ -2,6 +2,7 @@
 
 #include "battle/WaitingMapStatistics.h"
 #include "chat/ChatLists.h"
+#include "chat/ChatManager.h"
 #include "config/GameConfig.h"
 #include "equip/UserEquipManager.h"
 #include "host/HostEntries.h"
@@ -132,6 +133,20 @@ TEST_F(GlobalHandlersTest, ChatLinesAreFiledByTypeUpToOneMoreThanTheCap) {
   EXPECT_FALSE(chat.hasNewMemberChatComing);
   EXPECT_EQ(std::ssize(chat.worldChatList), GameConfig::ChatMsgMaxSize + 1);
   EXPECT_NE(chat.worldChatList.front().chatmsg(), "first");
+}
+
+TEST_F(GlobalHandlersTest, APrivateMessageWithoutItsUnitOrItsTextStillLightsTheChat) {
+  auto& chat = game().use<ChatLists>();
+  for (const char* body : {"msgBoxUnit { playerId: 7 }", "friendMsg { senderId: 8 message: 'hi' }", ""}) {
+    chat.hasNewChatComing = false;
+    EXPECT_THAT(refreshesOf(ZQ_pb::MESSAGE_PUSH_S, body), ElementsAre("BattlePage")) << body;
+    EXPECT_TRUE(chat.hasNewChatComing) << body;
+  }
+  // Without a unit there is nobody to file the text under.
+  const auto& boxes = game().use<ChatManager>().msgBoxList();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes.at(7).hasNewMsg);
+  EXPECT_THAT(boxes.at(7).msgList, IsEmpty());
 }
 
 TEST_F(GlobalHandlersTest, NewsLightsItsDotAndItsNegativePutsItOut) {
