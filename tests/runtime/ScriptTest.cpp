@@ -41,6 +41,17 @@ TEST_F(ScriptTest, ACommandThatCannotBeCarriedOutStopsTheScript) {
   EXPECT_THAT(output.str(), HasSubstr(R"("ERROR_CODE":"SysProtocol_pb.ZQErrorCode")"));
 }
 
+TEST_F(ScriptTest, TheCatalogueNamesTheBodiesOfTheRewardExchange) {
+  EXPECT_EQ(run("catalogue"), 0);
+  for (const char* entry : {R"("OPCODE_CONVERT_INFO_C":"Convert_pb.OPConvertInfo")",
+                            R"("OPCODE_CONVERT_INFO_S":"Convert_pb.OPConvertInfoRet")",
+                            R"("OPCODE_CONVERT_DO_CONVERT_C":"Convert_pb.OPConvert")",
+                            R"("OPCODE_CONVERT_DO_CONVERT_S":"Convert_pb.OPConvertRet")",
+                            R"("OPCODE_GOT_REWARDS":"UserRewards_pb.OPUserRewardRet")"}) {
+    EXPECT_THAT(output.str(), HasSubstr(entry));
+  }
+}
+
 TEST_F(ScriptTest, AnErrorOfTheClientFailsTheScriptEvenOnceItIsDumped) {
   game().reportError("bad \xff byte");
   EXPECT_EQ(run("# a comment\n\ndump"), 1);
