@@ -153,6 +153,7 @@ void Pager::bindPage(size_t index) {
 void Pager::hear(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) return beginDrag();
   if (drag_ == Drag::none) return;
+  if (strays(touch.location)) return settle(index_);
   if (touch.phase == TouchPhase::Moved) return drag(touch.location - touch.previousLocation);
   // A swipe that ends above or below the pages is called off.
   const bool counts =
@@ -180,12 +181,18 @@ void Pager::drag(Point distance) {
   drawPagesInSight();
 }
 
-void Pager::release(float travel) {
+void Pager::release(float travel) { settle(snapIndex(travel)); }
+
+bool Pager::strays(Point location) const {
+  return options_.touchSpan && (location.x < options_.touchSpan->first || location.x > options_.touchSpan->second);
+}
+
+void Pager::settle(size_t index) {
   const bool upright = std::exchange(drag_, Drag::none) == Drag::upright;
   setListsTouchable(true);
   // The touch may have caught a snap, which must not be left half way.
   if (upright) return scrollView_->setContentOffsetInDuration(offsetOf(index_), kSnapSeconds);
-  turnTo(snapIndex(travel));
+  turnTo(index);
 }
 
 size_t Pager::snapIndex(float travel) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "host/scene/Node.h"
@@ -30,6 +31,9 @@ struct PagerOptions {
   float gap = 0;
   // A drag longer than this turns exactly one page. Without it, a drag must pass the middle of a page.
   std::optional<float> swipeDistance;
+  // Where a touch may go, as world x from left to right. One that strays past either end calls its drag off, and the
+  // pager goes back to its page at once.
+  std::optional<std::pair<float, float>> touchSpan;
   std::optional<PagerArrows> arrows;
   // Hears the page in view after each turn and each snap, even one back to the same page; not after `show`.
   std::function<void(size_t index)> onTabChange;
@@ -87,6 +91,8 @@ class Pager final : public Attachment {
   void beginDrag();
   void drag(Point distance);
   void release(float travel);
+  bool strays(Point location) const;
+  void settle(size_t index);
   size_t snapIndex(float travel) const;
   void setListsTouchable(bool touchable);
 

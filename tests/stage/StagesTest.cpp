@@ -1,6 +1,9 @@
 // The stage map and the elite stages.
 #include <fmt/format.h>
 
+#include <cmath>
+
+#include "host/scene/ScrollView.h"
 #include "item/UserItemManager.h"
 #include "player/UserInfo.h"
 #include "protobuf/Battle.pb.h"
@@ -132,6 +135,26 @@ TEST_F(StageTest, ThePagerShowsOpenChaptersAndUnlocksABossWhenTheOneBeforeFalls)
   EXPECT_EQ(textOf("mCareerName"), "Trial of Frost");
   driver().drag({200, 500}, {420, 500});
   EXPECT_EQ(textOf("mCareerName"), "Trial of Mist");
+}
+
+TEST_F(StageTest, AChapterDragThatLeavesTheScreenGoesBack) {
+  tap("onEliteMap");
+  const struct {
+    Point from, to;
+    const char* chapter;
+  } drags[] = {
+      {{200, 500}, {700, 500}, "Trial of Frost"},
+      {{200, 500}, {420, 500}, "Trial of Mist"},
+      {{500, 500}, {-10, 500}, "Trial of Mist"},
+      {{500, 500}, {280, 500}, "Trial of Frost"},
+  };
+  const auto& chapters = game().use<PageCatalogue>().page("EliteMapInfoPage").node<ScrollView>("mContent");
+  for (const auto& [from, to, chapter] : drags) {
+    driver().drag(from, to);
+    wait(0.5);
+    EXPECT_EQ(textOf("mCareerName"), chapter) << to.x;
+    EXPECT_EQ(std::fmod(chapters.contentOffset().x, chapters.viewSize().width), 0) << to.x;
+  }
 }
 
 TEST_F(StageTest, AnEliteStageIsSweptOncePassedAndOffersAFightWhenNoneIsLeft) {

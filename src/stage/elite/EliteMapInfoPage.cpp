@@ -1,5 +1,6 @@
 // The open elite chapters of the hero's career, side by side, each with its nine bosses.
 #include <algorithm>
+#include <utility>
 
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kSlots = 9;
 constexpr float kTurningDrag = 200;
+// A drag off either side of the screen goes back to the chapter in view.
+constexpr std::pair<float, float> kScreenSpan{0, 640};
 
 class EliteMapInfoPage final : public Page {
  public:
@@ -39,6 +42,7 @@ class EliteMapInfoPage final : public Page {
                     [this](View& page, size_t index) { drawChapter(page, static_cast<int>(index) + 1); },
                     {.index = static_cast<size_t>(std::max(chapter, 1) - 1),
                      .swipeDistance = kTurningDrag,
+                     .touchSpan = kScreenSpan,
                      .arrows = PagerArrows{},
                      .onTabChange = [this](size_t) { showChapterName(); }});
     showChapterName();
