@@ -14,12 +14,22 @@ std::shared_ptr<spdlog::logger> openLog() {
   return log;
 }
 
+spdlog::logger& theLog() {
+  static const auto log = openLog();
+  return *log;
+}
+
+spdlog::level::level_enum severityOf(LogLevel level) {
+  static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                      spdlog::level::err};
+  return kLevels.at(static_cast<size_t>(level));
+}
+
 }  // namespace
 
 void writeLog(LogLevel level, fmt::string_view format, fmt::format_args arguments) {
-  static constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
-                                      spdlog::level::err};
-  static const auto log = openLog();
-  const auto severity = kLevels.at(static_cast<size_t>(level));
-  if (log->should_log(severity)) log->log(severity, fmt::vformat(format, arguments));
+  const auto severity = severityOf(level);
+  if (theLog().should_log(severity)) theLog().log(severity, fmt::vformat(format, arguments));
 }
+
+void setLogLevel(LogLevel level) { theLog().set_level(severityOf(level)); }

@@ -6,6 +6,8 @@
 enum class LogLevel { debug, info, warning, error };
 
 void writeLog(LogLevel level, fmt::string_view format, fmt::format_args arguments);
+// From now on, lines of this level and above show, whatever the environment said.
+void setLogLevel(LogLevel level);
 
 template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... arguments) {

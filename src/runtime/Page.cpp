@@ -1,5 +1,9 @@
 #include "runtime/Page.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "host/Log.h"
 #include "host/frame/PageContainer.h"
 #include "host/scene/Layout.h"
@@ -8,6 +12,29 @@
 #include "host/services/TimeCalculator.h"
 #include "host/services/libOS.h"
 #include "runtime/ScriptDebug.h"
+
+namespace {
+
+// The method that each host event calls. A layout event names its method itself.
+std::string_view methodOf(std::string_view event) {
+  static constexpr std::pair<std::string_view, std::string_view> kMethods[] = {
+      {"hostInit", "onInit"},
+      {"hostLoad", "onLoad"},
+      {"hostUnLoad", "onUnload"},
+      {"hostExecute", "onExecute"},
+      {"hostEnter", "onEnter"},
+      {"hostExit", "onExit"},
+      {"hostOnAnimationDone", "onAnimationDone"},
+      {"hostReceivePacket", "onReceivePacket"},
+      {"hostGameMessage", "onReceiveMessage"},
+      {"hostInputboxEnter", "onInputboxEnter"},
+      {"hostPacketError", "onPacketError"},  // any failed request
+  };
+  const auto* found = std::ranges::find(kMethods, event, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(kMethods) ? event : found->second;
+}
+
+}  // namespace
 
 Page::Page(Game& game, std::string name, PageOptions options)
     : View(game), name_(std::move(name)), options_(std::move(options)) {}
@@ -39,7 +66,7 @@ void Page::dispatch(std::string_view event, Action action) {
       ScriptLog(game(), fmt::format("{}.{}: {}", name_, event, failure.what()));
     }
   };
-  if (options_.showLog) logInfo("{}   {}  called!", name_, event);
+  if (options_.showLog) logInfo("{}   {}  called!", name_, methodOf(event));
   protect(action);
   protect([&] { afterEvent(event); });
 }

@@ -1,4 +1,5 @@
 // The page framework and the main frame's rules.
+#include "host/Log.h"
 #include "host/scene/Scene.h"
 #include "host/services/TimeCalculator.h"
 #include "runtime/ProbeTest.h"
@@ -119,6 +120,24 @@ TEST_F(PageTest, ARowThatFailsLeavesTheOthersDrawn) {
   });
   EXPECT_THAT(column("mName", "ProbeRow"), ElementsAre("first", "", "second"));
   EXPECT_EQ(errors().size(), 1U);
+}
+
+TEST_F(PageTest, ALoggingPageNamesTheMethodsThatItsEventsCall) {
+  struct LoggingPage final : Page {
+    explicit LoggingPage(Game& game) : Page(game, "Logged", {.layoutFile = "Probe", .showLog = true}) {}
+  };
+  game().use<PageCatalogue>().add("Logged", [](Game& game) { return std::make_shared<LoggingPage>(game); });
+  setLogLevel(LogLevel::info);
+  testing::internal::CaptureStderr();
+  PageManager::pushPage(game(), "Logged");
+  play("wait 0.1\nfail timeout");
+  const std::string log = testing::internal::GetCapturedStderr();
+  setLogLevel(LogLevel::warning);
+  for (const char* line :
+       {"Logged   onLoad  called!", "Logged   onEnter  called!", "Logged   onPacketError  called!"}) {
+    EXPECT_THAT(log, HasSubstr(line));
+  }
+  EXPECT_THAT(log, Not(HasSubstr("   host")));
 }
 
 TEST_F(PageTest, PagesThatAnswerEachOtherForeverDoNotHangTheClient) {
