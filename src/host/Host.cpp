@@ -47,6 +47,21 @@ std::unique_ptr<Link> makeLink(const HostOptions& options, const ContentFolder& 
   return std::make_unique<TcpLink>(*address);
 }
 
+// What the player is told of a request that failed, once, whichever pages hear of it. A lost link has a notice of its
+// own, and a packet that can't be read may answer nothing that the player asked.
+const char* failureKey(PacketFailure failure) {
+  switch (failure) {
+    case PacketFailure::hostSendPacketFailed:
+      return "@RequestNotSent";
+    case PacketFailure::hostTimeout:
+      return "@RequestTimedOut";
+    case PacketFailure::hostConnectFailed:
+    case PacketFailure::hostPacketError:
+      return nullptr;
+  }
+  return nullptr;
+}
+
 // The sample heroes have played before, so the device remembers what they have seen.
 void storeSampleFlags(const ContentFolder& content, UserDefault& storage) {
   const std::string flags = content.read("sample-flags.txt").value_or("");
@@ -96,7 +111,11 @@ Host::Host(const HostOptions& options, std::unique_ptr<TextMetrics> metrics)
   if (sampleServer()) storeSampleFlags(content(), storage());
 
   packets().onPacket = [this](const Packet& packet) { mainFrame().deliverPacket(packet); };
-  packets().onFailure = [this](PacketFailure failure) { mainFrame().deliverFailure(failure); };
+  packets().onFailure = [this](PacketFailure failure) {
+    // First, so that what a page floats of its own comes over it.
+    if (const char* key = failureKey(failure)) mainFrame().showMessageBox(language().getString(key));
+    mainFrame().deliverFailure(failure);
+  };
   packets().afterPacket = [this] { messages().deliverAll(); };
   os().onInput = [this](const std::string& text) { mainFrame().deliverInput(text); };
   scene().onButtonPressed = [this](std::string_view layoutName, std::string_view event, int tag) {

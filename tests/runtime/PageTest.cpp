@@ -29,6 +29,20 @@ TEST_F(PageTest, PushingAnOpenPageRaisesItAndCoveredPagesGoOnHearing) {
   EXPECT_THAT(heard(), ElementsAre("A enter", "B enter", "B packet", "A packet", "A packet", "B failure", "A failure"));
 }
 
+TEST_F(PageTest, AFailedRequestIsToldOnceHoweverManyPagesHearOfIt) {
+  const std::pair<const char*, Strings> failures[] = {{"send", {language("@RequestNotSent")}},
+                                                      {"timeout", {language("@RequestTimedOut")}},
+                                                      {"connect", {}},
+                                                      {"packet", {}}};
+  for (const char* name : {"A", "B"}) open(name);
+  heard();
+  for (const auto& [failure, told] : failures) {
+    play(std::string("fail ") + failure);
+    EXPECT_EQ(floats(), told) << failure;
+    EXPECT_THAT(heard(), ElementsAre("A failure", "B failure")) << failure;
+  }
+}
+
 TEST_F(PageTest, ChangingPageClosesPopupsUnlessAskedNotTo) {
   open("B");
   PageManager::changePage(game(), "A", /*popAll=*/false);

@@ -38,7 +38,8 @@ class ProbeTest : public ClientTest {
     fs::remove_all(options.content);
     fs::copy(sample, options.content, fs::copy_options::recursive);
     fs::copy(sample / "../tests/runtime/layouts", options.content / "layouts");
-    options.noSample = true;
+    // A server of the test's own is logged in to; else nothing answers.
+    options.noSample = options.server.empty();
 
     for (const std::string name : {"A", "B"}) {
       game().use<PageCatalogue>().add(
