@@ -1,6 +1,10 @@
 #include "support/ClientTest.h"
 
 #include <fmt/format.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include "app/Client.h"
 #include "app/DefaultContent.h"
@@ -30,9 +34,34 @@ void appendShownText(const Node& node, std::string& text) {
 
 ClientTest::ClientTest() : options{.content = defaultContentFolder()} {}
 
-ClientTest::~ClientTest() = default;
+ClientTest::~ClientTest() {
+  if (!overlay_.empty()) std::filesystem::remove_all(overlay_);
+}
 
 void ClientTest::TearDown() { restart(); }
+
+void ClientTest::replaceTable(const std::string& file, std::string rows) {
+  namespace fs = std::filesystem;
+  ASSERT_FALSE(client_) << "a table is replaced before the client starts";
+  const fs::path sample = defaultContentFolder();
+  if (overlay_.empty()) {
+    std::string name = testing::TempDir() + "contentXXXXXX";
+    overlay_ = mkdtemp(name.data());
+    for (const auto& entry : fs::directory_iterator(sample)) {
+      if (entry.path().filename() != "tables") fs::create_symlink(entry.path(), overlay_ / entry.path().filename());
+    }
+    fs::create_directory(overlay_ / "tables");
+    for (const auto& entry : fs::directory_iterator(sample / "tables")) {
+      fs::create_symlink(entry.path(), overlay_ / "tables" / entry.path().filename());
+    }
+    options.content = overlay_;
+  }
+  std::string header;
+  std::getline(std::ifstream(sample / "tables" / file), header);
+  fs::remove(overlay_ / "tables" / file);
+  std::ranges::replace(rows, '|', '\t');
+  std::ofstream(overlay_ / "tables" / file) << header << '\n' << rows;
+}
 
 void ClientTest::restart() {
   if (!client_) return;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class ClientTest : public testing::Test {
   Host& host();
   // Ends the client; its next use starts a fresh one.
   void restart();
+  // Before the client starts: the sample content, but with these rows under the header of one of its tables. Cells are
+  // separated by "|".
+  void replaceTable(const std::string& file, std::string rows);
 
   // Script commands, one a line.
   void play(std::string_view script);
@@ -85,4 +89,6 @@ class ClientTest : public testing::Test {
  private:
   std::unique_ptr<Client> client_;
   std::unique_ptr<ScriptDriver> driver_;
+  // Links to the sample content, and the tables that replace some of it.
+  std::filesystem::path overlay_;
 };
