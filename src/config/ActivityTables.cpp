@@ -80,7 +80,7 @@ const RankGiftTable& getRankGiftCfg(Game& game) { return game.use<RankGiftTable>
 
 std::optional<Reward> getFirstRewardById(Game& game, int rewardId) {
   const Rewards rewards = getRewardById(game, rewardId);
-  return rewards.empty() ? std::nullopt : std::optional(rewards.front());
+  return rewards.empty() || rewards.front().isEmpty() ? std::nullopt : std::optional(rewards.front());
 }
 
 }  // namespace ConfigManager

@@ -28,7 +28,6 @@ void checkFilePathValidate(Game& game, std::string_view path, std::string_view t
 
 std::vector<NumberGroup> Cells::groups() {
   const std::string& text = next();
-  if (meansNone(text)) return {};
   checkNumbers(text);
   return NumberGroup::listOf(text);
 }
@@ -87,7 +86,7 @@ Reward Cells::reward(const std::string& text) {
 }
 
 void Cells::checkNumbers(const std::string& text) {
-  if (std::ranges::all_of(NumberGroup::listOf(text), &NumberGroup::isAllNumbers)) return;
+  if (text.empty() || std::ranges::all_of(NumberGroup::listOf(text), &NumberGroup::isAllNumbers)) return;
   game_.reportError(located(fmt::format("\"{}\" has a part that is not a whole number", text)));
 }
 

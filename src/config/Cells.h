@@ -1,6 +1,7 @@
 // Reads one table row from left to right, each cell in the format that its field's type implies.
-// An empty cell is 0 or an empty list. A cell that holds the wrong thing is reported with its file, line and column
-// and read as far as it makes sense; only where nothing can stand in for it does it throw ConfigError.
+// An empty cell is 0 or an empty list, but one group that holds no number in a list of groups, such as rewards. A cell
+// that holds the wrong thing is reported with its file, line and column and read as far as it makes sense; only where
+// nothing can stand in for it does it throw ConfigError.
 #pragma once
 
 #include <cstdint>
@@ -38,7 +39,7 @@ class Cells {
   }
 
   // For columns with a format of their own. Each takes the next cell.
-  std::vector<NumberGroup> groups();
+  std::vector<NumberGroup> groups();  // one a piece between commas, as NumberGroup::listOf
   std::vector<int> list();
   std::optional<int> numberIfAny();
 

@@ -68,7 +68,8 @@ int64_t getSmeltGainById(Game& game, int equipId) { return getEquipCfgById(game,
 
 std::optional<Reward> getPunchConsume(Game& game, int equipId, int pos) {
   const Rewards& prices = getEquipCfgById(game, equipId).punchConsume;
-  if (pos < 1 || pos > std::ssize(prices)) return std::nullopt;
+  // An empty piece, such as an empty cell, leaves its slot free.
+  if (pos < 1 || pos > std::ssize(prices) || prices[pos - 1].isEmpty()) return std::nullopt;
   return prices[pos - 1];
 }
 

@@ -6,9 +6,12 @@ namespace {
 
 constexpr int kSuitBonusColumns = 5;
 
+// A piece that names no attribute, such as an empty cell, adds none.
 std::vector<AttrRange> readAttrs(Cells& cells) {
   std::vector<AttrRange> attrs;
-  for (const NumberGroup& entry : cells.groups()) attrs.push_back({entry.intAt(0), entry.intAt(1), entry.intAt(2)});
+  for (const NumberGroup& entry : cells.groups()) {
+    if (entry.intAt(0) != 0) attrs.push_back({entry.intAt(0), entry.intAt(1), entry.intAt(2)});
+  }
   return attrs;
 }
 
@@ -32,6 +35,8 @@ const Table<EquipRow>& getEquipCfg(Game& game) {
     row.equipAttr = readAttrs(cells);
     cells.read(Path{row.icon}, row.punchConsume, row.stepLevel, row.suitId, row.evolutionStuff, row.evolutionId,
                row.additionalAttr);
+    // "0" marks a piece that doesn't evolve, and an empty piece asks for nothing.
+    std::erase_if(row.evolutionStuff, &Reward::isEmpty);
   });
 }
 

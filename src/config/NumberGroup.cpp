@@ -25,7 +25,6 @@ NumberGroup::NumberGroup(std::string_view text, std::string_view separator) {
 
 std::vector<NumberGroup> NumberGroup::listOf(std::string_view text) {
   std::vector<NumberGroup> groups;
-  if (text.empty()) return groups;
   for (const std::string& piece : common::split(text, ",")) groups.emplace_back(piece);
   return groups;
 }

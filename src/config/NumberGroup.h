@@ -18,7 +18,7 @@ class NumberGroup {
  public:
   explicit NumberGroup(std::string_view text, std::string_view separator = "_");
 
-  // One group for each piece between commas; none for no text.
+  // One group for each piece between commas, so the empty text gives one group that holds no number.
   static std::vector<NumberGroup> listOf(std::string_view text);
 
   std::size_t size() const { return parts_.size(); }

@@ -88,6 +88,7 @@ std::optional<ResInfoScript> getResInfoByMainTypeAndId(Game& game, int mainType,
 std::string getResStr(Game& game, const Rewards& rewards) {
   std::string text;
   for (const Reward& reward : rewards) {
+    if (reward.isEmpty()) continue;
     const std::optional<ResInfoScript> info = getResInfoByTypeAndId(game, reward);
     if (info) text += fmt::format("{}{}x{}", text.empty() ? "" : ",", info->name, info->count);
   }

@@ -32,7 +32,7 @@ std::optional<ResInfoScript> getResInfoByTypeAndId(Game& game, const Reward& rew
 std::optional<ResInfoScript> getResInfoByMainTypeAndId(Game& game, int mainType, int itemId, std::int64_t count = 0,
                                                        int type = 0);
 
-// "Potionx3,Coinx100". Entries without a record are left out.
+// "Potionx3,Coinx100". Entries without a record are left out, and empty ones without a report.
 std::string getResStr(Game& game, const Rewards& rewards);
 
 // Plays the music table's entries of that name as background music.

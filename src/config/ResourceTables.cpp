@@ -39,7 +39,10 @@ Rewards getRewardById(Game& game, int rewardId) {
 
 Consume getConsumeById(Game& game, int consumeId) {
   const ConsumeRow* row = getConsumeCfg(game).find(consumeId);
-  return row ? Consume{row->type, row->consumeItems} : Consume{};
+  if (!row) return {};
+  Consume consume{row->type, row->consumeItems};
+  std::erase_if(consume.items, &Reward::isEmpty);
+  return consume;
 }
 
 }  // namespace ConfigManager

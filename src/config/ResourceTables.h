@@ -57,7 +57,7 @@ const Table<RewardRow>& getRewardCfg(Game& game);
 const Table<ConsumeRow>& getConsumeCfg(Game& game);
 const Table<MusicRow>& getBGMusicCfg(Game& game);
 
-// Both are empty for an id that has no row.
+// Both are empty for an id that has no row. A consume leaves out empty pieces, which ask for nothing.
 Rewards getRewardById(Game& game, int rewardId);
 Consume getConsumeById(Game& game, int consumeId);
 

@@ -16,6 +16,7 @@ constexpr std::int64_t kMostDiamondPrice = 999;
 
 std::vector<std::optional<Reward>> getResTable(std::string_view text) {
   std::vector<std::optional<Reward>> entries;
+  if (text.empty()) return entries;
   for (const NumberGroup& entry : NumberGroup::listOf(text)) {
     entries.push_back(entry.size() == kRewardParts ? std::optional(entry.reward()) : std::nullopt);
   }
@@ -23,13 +24,14 @@ std::vector<std::optional<Reward>> getResTable(std::string_view text) {
 }
 
 Rewards parseItemWithOutCount(std::string_view text) {
-  Rewards kinds = common::parseItemWithComma(text);
-  for (Reward& kind : kinds) kind.count = 0;
+  Rewards kinds;
+  for (const NumberGroup& entry : NumberGroup::listOf(text)) kinds.push_back({entry.intAt(0), entry.intAt(1)});
   return kinds;
 }
 
 Rewards common::parseItemWithComma(std::string_view text) {
   Rewards rewards;
+  if (text.empty()) return rewards;
   for (const NumberGroup& entry : NumberGroup::listOf(text)) rewards.push_back(entry.reward());
   return rewards;
 }
@@ -56,6 +58,7 @@ Rewards parseItem(std::string_view text) {
 
 std::vector<int> parseCfgWithComma(std::string_view text) {
   std::vector<int> numbers;
+  if (text.empty()) return numbers;
   for (const NumberGroup& piece : NumberGroup::listOf(text)) numbers.push_back(piece.intAt(0));
   return numbers;
 }

@@ -17,15 +17,19 @@ struct Reward {
   int itemId = 0;
   std::int64_t count = 0;
 
+  // Names no resource: what an empty piece of a reward string, or "0", reads as.
+  bool isEmpty() const { return type == 0 && itemId == 0; }
+
   bool operator==(const Reward&) const = default;
 };
 
 using Rewards = std::vector<Reward>;
 
-// Reads "type_id_count,..." strictly: an entry that hasn't exactly three parts leaves a gap at its position.
+// Reads "type_id_count,..." strictly: an entry that hasn't exactly three parts leaves a gap at its position. No text,
+// no entries.
 std::vector<std::optional<Reward>> getResTable(std::string_view text);
 
-// Reads "type_id,...". Every count is 0.
+// Reads "type_id,...": one entry a piece, so the empty text gives one empty entry. Every count is 0.
 Rewards parseItemWithOutCount(std::string_view text);
 
 namespace common {
@@ -47,7 +51,7 @@ Reward parseItemOnlyWithUnderline(std::string_view text);
 // otherwise nothing. The currency comes first, then the item.
 Rewards parseItem(std::string_view text);
 
-// Reads "1,2,3".
+// Reads "1,2,3". No text, no numbers.
 std::vector<int> parseCfgWithComma(std::string_view text);
 
 // Reads "type:id:count".

@@ -29,7 +29,9 @@ void showBossLineUp(View& view, const std::vector<StageBoss>& bosses) {
   }
 }
 
-void showDropSlots(View& view, const Rewards& drops) {
+void showDropSlots(View& view, Rewards drops) {
+  // An empty cell reads as one empty drop, which has no slot.
+  std::erase_if(drops, &Reward::isEmpty);
   NodeHelper::fillRewardItemWithParams(view, drops, kDropSlots,
                                        {.countNode = "mRewardNum",
                                         .nameNode = "mRewardName",

@@ -11,4 +11,4 @@ class View;
 // Each boss with its first four skills.
 void showBossLineUp(View& view, const std::vector<StageBoss>& bosses);
 // The first twelve drops, with their tips. Counts show where the layout has labels for them.
-void showDropSlots(View& view, const Rewards& drops);
+void showDropSlots(View& view, Rewards drops);

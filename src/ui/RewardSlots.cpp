@@ -50,8 +50,11 @@ void setOptionalText(View& view, std::string_view name, const std::string& text)
 namespace NodeHelper {
 
 std::optional<ResInfoScript> fillResource(View& view, const Reward& reward, const ResourceCell& cell) {
-  auto resource = ResManagerForScript::getResInfoByTypeAndId(view.game(), reward);
-  if (!resource) logWarning("Error::***reward item not found!!");
+  std::optional<ResInfoScript> resource;
+  if (!reward.isEmpty()) {
+    resource = ResManagerForScript::getResInfoByTypeAndId(view.game(), reward);
+    if (!resource) logWarning("Error::***reward item not found!!");
+  }
 
   // The name comes second: some layouts show it in the count's label.
   setOptionalText(view, cell.countNode, resource ? numbered("x", reward.count) : "");

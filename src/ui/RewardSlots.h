@@ -35,10 +35,12 @@ struct RewardSlots {
 
 namespace NodeHelper {
 
-// Shows one resource and gives its record. An unknown one is reported and empties the cell.
+// Shows one resource and gives its record. An unknown one is reported and empties the cell; an empty entry, as an empty
+// reward cell gives, empties it without a word.
 std::optional<ResInfoScript> fillResource(View& view, const Reward& reward, const ResourceCell& cell = {});
 
-// Shows the first `slotCount` rewards and hides the slots left over. The view answers the slots' taps from then on.
+// Shows the first `slotCount` rewards and hides the slots left over, and those that show nothing. The view answers the
+// slots' taps from then on.
 void fillRewardItemWithParams(View& view, const Rewards& rewards, int slotCount, const RewardSlots& slots);
 void fillRewardItem(View& view, const Rewards& rewards, int slotCount = 4);
 

@@ -1,4 +1,5 @@
 #include "config/ConfigTest.h"
+#include "config/NumberGroup.h"
 #include "config/Table.h"
 
 namespace {
@@ -21,6 +22,29 @@ TEST(RewardStrings, GiveOneEntryForEveryPiece) {
   }
   EXPECT_EQ(parseItemWithOutCount("10000_1002,30000_60001_5"), (Rewards{{10000, 1002, 0}, {30000, 60001, 0}}));
   EXPECT_EQ(ConfigManager::_getItemCfg("30000:60001:5"), (Reward{30000, 60001, 5}));
+}
+
+TEST(RewardStrings, TheEmptyTextIsOneEntryExceptWhereTheServerWritesIt) {
+  struct Case {
+    const char* text;
+    size_t groups;
+    Rewards pairs;
+    Rewards fromServer;
+  };
+  for (const auto& [text, groups, pairs, fromServer] : {
+           Case{"", 1, {{}}, {}},
+           Case{"0", 1, {{}}, {{}}},
+           Case{"10000_1002_5,30000_60001",
+                2,
+                {{10000, 1002, 0}, {30000, 60001, 0}},
+                {{10000, 1002, 5}, {30000, 60001, 0}}},
+       }) {
+    EXPECT_EQ(NumberGroup::listOf(text).size(), groups) << text;
+    EXPECT_EQ(parseItemWithOutCount(text), pairs) << text;
+    EXPECT_EQ(common::parseItemWithComma(text), fromServer) << text;
+  }
+  EXPECT_THAT(getResTable(""), testing::IsEmpty());
+  EXPECT_THAT(ConfigManager::parseCfgWithComma(""), testing::IsEmpty());
 }
 
 TEST(RewardStrings, StrictReadersRefuseAMalformedEntry) {

@@ -8,8 +8,10 @@
 #include "config/ActivityTables.h"
 #include "config/ConfigCheck.h"
 #include "config/ConfigTest.h"
+#include "config/EquipManager.h"
 #include "config/EquipTables.h"
 #include "config/ItemTables.h"
+#include "config/QuestTables.h"
 #include "config/ResManagerForScript.h"
 #include "config/ResourceTables.h"
 #include "config/RoleTables.h"
@@ -107,7 +109,9 @@ TEST_F(Tables, TheCheckGoesOnPastAFault) {
 TEST_F(Tables, ColumnsWithFormatsOfTheirOwn) {
   write("Suit.txt", "5|First|1,2|2,4|12|nil||7|30|6\n5|Second|3|2|1|1|1|1|1|1\n");
   write("item.txt", "1|Gem|2|0|0|0|0|40000_9_1_3|20000_1_2|50|2|0|0|0|0|gem.png|5,1|Shines\n");
-  write("equip.txt", "1|1|Axe|Weapon|5|2|10|1,1001|0|0|0|103_5_8|axe.png||1|0|0|0|42\n");
+  write("equip.txt",
+        "1|1|Axe|Weapon|5|2|10|1,1001|0|0|0|103_5_8|axe.png||1|0|0|0|42\n"
+        "2|1|Bow|Weapon|5|2|10|1|0|0|0||bow.png|0,10000_1002_9|1|0||0|0\n");
 
   const SuitRow& suit = getSuitCfg(game).at(5);
   EXPECT_EQ(suit.suitName, "First");
@@ -122,9 +126,36 @@ TEST_F(Tables, ColumnsWithFormatsOfTheirOwn) {
 
   const EquipRow& equip = getEquipCfg(game).at(1);
   EXPECT_EQ(equip.equipAttr.at(0).maximum, 8);
-  EXPECT_THAT(equip.punchConsume, IsEmpty());
+  EXPECT_THAT(equip.punchConsume, ElementsAre(Reward{}));
   EXPECT_THAT(equip.evolutionStuff, IsEmpty());
   EXPECT_EQ(equip.additionalAttr, 42);
+
+  // An empty piece is no attribute, no material and a free gem slot.
+  const EquipRow& bare = getEquipCfg(game).at(2);
+  EXPECT_THAT(bare.equipAttr, IsEmpty());
+  EXPECT_THAT(bare.evolutionStuff, IsEmpty());
+  EXPECT_EQ(EquipManager::getPunchConsume(game, 1, 1), std::nullopt);
+  EXPECT_EQ(EquipManager::getPunchConsume(game, 2, 1), std::nullopt);
+  EXPECT_EQ(EquipManager::getPunchConsume(game, 2, 2), (Reward{10000, 1002, 9}));
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+TEST_F(Tables, AnEmptyOrZeroRewardCellIsOneEmptyEntryThatCostsAndOffersNothing) {
+  const std::vector<std::pair<std::string, Rewards>> cells{
+      {"", {{}}}, {"0", {{}}}, {"1_2_3,4_5_6", {{1, 2, 3}, {4, 5, 6}}}};
+  std::string stages;
+  for (int id = 1; const auto& [cell, rewards] : cells) stages += std::to_string(id++) + "|" + cell + "\n";
+  write("questStep.txt", stages);
+  write("reward.txt", "1|\n");
+  write("consume.txt", "1|2|\n");
+
+  for (int id = 1; const auto& [cell, rewards] : cells) {
+    EXPECT_EQ(getAchievementStepRewardCfg(game).at(id++).reward, rewards) << cell;
+  }
+  EXPECT_EQ(getFirstRewardById(game, 1), std::nullopt);
+  const Consume cost = getConsumeById(game, 1);
+  EXPECT_EQ(cost.type, Consume::kAnyOne);
+  EXPECT_THAT(cost.items, IsEmpty());
   EXPECT_THAT(errors(), IsEmpty());
 }
 

@@ -33,7 +33,10 @@ class World : public ConfigTest {
   World() : ConfigTest({.content = RPG_CONTENT_DIR, .noSample = true}) {}
   void TearDown() override { EXPECT_THAT(errors(), IsEmpty()); }
 
-  void resolve(const Reward& reward) { getResInfoByTypeAndId(game, reward); }
+  // An empty entry, such as "0" for no contents, names nothing and is shown as nothing.
+  void resolve(const Reward& reward) {
+    if (!reward.isEmpty()) getResInfoByTypeAndId(game, reward);
+  }
   void resolve(const Rewards& rewards) { getResStr(game, rewards); }
 
   template <class Row, class... Columns>

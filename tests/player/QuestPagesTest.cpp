@@ -39,6 +39,16 @@ TEST_F(QuestPagesTest, StageRewardWaitsForEveryQuestToBeClaimed) {
   EXPECT_FALSE(isShown("mReceiveGiftNode"));
 }
 
+TEST_F(QuestPagesTest, AStageWithAnEmptyRewardCellShowsTheGroupOfOneReward) {
+  replaceTable("questStep.txt", "2|\n");
+  openQuests();
+  tap("onReceiveGift");
+  EXPECT_TRUE(isShown("mRewardNode1"));
+  EXPECT_FALSE(isShown("mRewardNode2"));
+  EXPECT_FALSE(isShown("mRewardNode3"));
+  EXPECT_FALSE(isShown("mReward1-1"));
+}
+
 TEST_F(QuestPagesTest, OneRowIsOpenAndEachTabListsItsQuestsOnce) {
   openQuests();
   tap("onGetIn", "NewPeopleTeakContent2", 2);

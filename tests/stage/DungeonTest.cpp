@@ -60,6 +60,15 @@ TEST_F(DungeonTest, AChallengeNeedsAFightAndTheLevelAndTheDotFollowsTheFightsLef
   EXPECT_THAT(sent(), ElementsAre("ELITE_ROOM_LIST_INFO_C eliteId: 4 pageNum: 1 pageSize: 11"));
 }
 
+TEST_F(DungeonTest, ADungeonWhoseDropCellIsEmptyShowsNoDropSlot) {
+  replaceTable("MultiWar.txt", "1|The Flooded Crypt|maps/the_flooded_crypt.png|30|409,509,609||3,4,5\n");
+  openList("maxMultiEliteId: 1 todayLeftTimes: 1");
+  tap("onSeeDetails", "ManyPeopleMapContentWithBar");
+  EXPECT_EQ(topPage(), "MultiEliteMapInfoPage");
+  EXPECT_TRUE(isShown("mEnemyNode1"));
+  EXPECT_FALSE(isShown("mRewardNode01"));
+}
+
 TEST_F(DungeonTest, FromTheListAPlayerRejoinsTheirRoomOrLeavesIt) {
   openList("maxMultiEliteId: 5 todayLeftTimes: 1 inServerRoomId: 30012");
   EXPECT_TRUE(node("mHasJoinedLab", "ManyPeopleMapContent", 3).visible);

@@ -69,6 +69,16 @@ TEST_F(RewardTest, AnUnknownRewardHidesItsSlotInsteadOfKeepingTheLastOne) {
   EXPECT_EQ(tip(), nullptr);
 }
 
+TEST_F(RewardTest, AnEmptyEntryHidesItsSlotWithoutAReport) {
+  NodeHelper::fillRewardItem(page, {kDiamonds, kCoins});
+  NodeHelper::fillRewardItem(page, {{}, kDiamonds});
+  EXPECT_THAT(errors(), IsEmpty());
+  EXPECT_FALSE(isShown("mRewardNode1"));
+  EXPECT_EQ(textOf("mNum2"), "x50");
+  EXPECT_EQ(ResManagerForScript::getResStr(game(), {{}, kDiamonds}), "Diamondsx50");
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 TEST_F(RewardTest, TwoRunsOfSlotsShareTheirTipEvent) {
   NodeHelper::fillRewardItem(page, {kDiamonds}, 2);
   NodeHelper::fillRewardItemWithParams(page, {kDiamonds, kCoins}, 2, {.nameNode = "mNum", .startIndex = 3});

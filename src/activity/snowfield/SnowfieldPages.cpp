@@ -119,7 +119,7 @@ class SnowTreasurePage final : public ActivityBasePage {
   }
 
   void drawStageReward() {
-    if (const Rewards rewards = stageRewards(); !rewards.empty()) {
+    if (const Rewards rewards = stageRewards(); !rewards.empty() && !rewards.front().isEmpty()) {
       NodeHelper::fillResource(*this, rewards.front(),
                                {.picNode = "mPic1", .frameNode = "mFrame1", .nameNode = "mNum1"});
       return;

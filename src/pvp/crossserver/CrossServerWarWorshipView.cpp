@@ -29,6 +29,7 @@ constexpr std::array kLines{WorshipLine{CSManager::PRIMARY_LEVEL, "mLWBtn", "onL
 std::string itemString(Game& game, const Rewards& entries) {
   std::string text;
   for (const Reward& entry : entries | std::views::take(kEntriesShown)) {
+    if (entry.isEmpty()) continue;
     const auto resource = ResManagerForScript::getResInfoByTypeAndId(game, entry);
     if (resource) text += resource->name + numbered("X", entry.count) + ",";
   }
