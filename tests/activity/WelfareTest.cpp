@@ -1,7 +1,9 @@
 // The activities that pay for recharging, spending or logging in, and the countdown that they share.
 #include "activity/ActivityTest.h"
 #include "host/scene/Scene.h"
+#include "host/scene/ScrollView.h"
 #include "host/services/Clock.h"
+#include "runtime/Page.h"
 #include "ui/Recharge.h"
 
 namespace {
@@ -187,6 +189,20 @@ TEST_F(WelfareTest, LoginDaysAreRememberedForThisPlayerOnly) {
   play("server on\nrelogin other");
   openAndEnter(27);
   EXPECT_EQ(textOf("mLoginDaysNum"), " 01");
+}
+
+TEST_F(WelfareTest, TheLoginListOpensOnTheFirstDayNotClaimed) {
+  openAndEnter(27);
+  ListView& days = game().use<PageCatalogue>().page("CumulativeLoginPage").list("mContent");
+  const auto offsetWith = [&](std::string_view claimed) {
+    push(ACC_LOGIN_INFO_S, fmt::format("loginDays: 7 gotAwardCfgId: [{}]", claimed));
+    return days.offset().y;
+  };
+  // The first claims open on the same day as the second.
+  const std::pair<const char*, const char*> sameDay[] = {
+      {"2, 3", ""}, {"1, 2, 4", "1, 2"}, {"1, 2, 3, 4, 5, 6, 7", "1, 2, 3, 4, 5, 6"}};
+  for (const auto& [claimed, reference] : sameDay) EXPECT_EQ(offsetWith(claimed), offsetWith(reference)) << claimed;
+  EXPECT_NE(offsetWith("1"), offsetWith(""));
 }
 
 TEST_F(WelfareTest, AVipClaimLeavesTheDotOfOtherRewardsOn) {

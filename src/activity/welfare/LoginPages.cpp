@@ -25,12 +25,12 @@ struct CumulativeLoginDataHelper {
 
   bool isClaimed(int day) const { return std::ranges::binary_search(gotAwardCfgId, day); }
 
-  // The day after the first unbroken run of claimed days, counted as if that run began on day 1.
+  // The first day not yet claimed; the last one once every day is.
   int pickFirstUnReward() const {
-    const auto isGap = [](int64_t day, int64_t next) { return day < next && day < next - 1; };
-    const auto gap = std::ranges::adjacent_find(gotAwardCfgId, isGap);
-    const auto run = gap == gotAwardCfgId.end() ? std::ssize(gotAwardCfgId) : gap - gotAwardCfgId.begin() + 1;
-    return static_cast<int>(std::min<int64_t>(run + 1, kDays));
+    for (int day = 1; day < kDays; ++day) {
+      if (!isClaimed(day)) return day;
+    }
+    return kDays;
   }
 };
 
