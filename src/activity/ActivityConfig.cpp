@@ -65,6 +65,19 @@ std::span<const ActivityTier> ActivityConfig::tiers(int activityId) {
   return entry ? entry->items : std::span<const ActivityTier>();
 }
 
+std::optional<int> ActivityConfig::servedBy(std::string_view page, std::optional<int> opened) {
+  const auto names = [page](int activityId) {
+    const ActivityEntry* entry = find(activityId);
+    return entry && entry->page == page;
+  };
+  if (opened && names(*opened)) return opened;
+  std::optional<int> lowest;
+  for (const ActivityEntry& entry : kCatalogue) {
+    if (names(entry.id) && (!lowest || entry.id < *lowest)) lowest = entry.id;
+  }
+  return lowest;
+}
+
 bool ActivityConfig::WordRecipe::canBeMade(Game& game, int64_t timesLeft) const {
   return (times < 0 || timesLeft > 0) && ResManagerForScript::canConsume(game, consumeId);
 }

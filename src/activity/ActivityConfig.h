@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "config/Reward.h"
 
@@ -42,6 +44,9 @@ namespace ActivityConfig {
 const ActivityEntry* find(int activityId);
 // Empty for any activity that is not a ladder.
 std::span<const ActivityTier> tiers(int activityId);
+// The activity that a page serves, when the list last opened `opened`: that one if its entry names the page, else
+// the lowest id whose entry does. Nothing for a page of no activity.
+std::optional<int> servedBy(std::string_view page, std::optional<int> opened);
 
 struct WordRecipe {
   int consumeId = 0;

@@ -79,14 +79,14 @@ ActivityInfo::Activity ActivityInfo::track(const Listed& listed) const {
   return {.version = seen, .newVersion = stage, .isNew = seen < stage};
 }
 
+// A page that several activities share closes only with the one that it serves.
 void ActivityInfo::leaveEndedPages(const Activities& stillOpen) {
   const std::string_view shown = PageManager::getCurShowPageName(game_);
   if (shown.empty()) return;
-  for (const auto& [id, activity] : activities_) {
-    if (stillOpen.contains(id) || ActivityConfig::find(id)->page != shown) continue;
-    MessageBoxPage::Msg_Box_Lan(game_, "@CurrentActivityIsClosed");
-    PageManager::changePage(game_, kActivityListPage);
-  }
+  const std::optional<int> served = ActivityConfig::servedBy(shown, game_.use<GlobalData>().nowActivityId);
+  if (!served || stillOpen.contains(*served) || !activities_.contains(*served)) return;
+  MessageBoxPage::Msg_Box_Lan(game_, "@CurrentActivityIsClosed");
+  PageManager::changePage(game_, kActivityListPage);
 }
 
 void ActivityInfo::arrangeCells() {

@@ -67,6 +67,22 @@ TEST_F(WelfareTest, AnActivityThatEndsTakesItsPageAlong) {
   EXPECT_THAT(floats(), ElementsAre("@CurrentActivityIsClosed"));
 }
 
+TEST_F(WelfareTest, TheSharedRebatePageClosesOnlyWithTheRebateThatItServes) {
+  const struct {
+    int served;
+    int stillOpen;
+  } cases[] = {{22, 22}, {22, 28}, {28, 28}, {28, 22}};
+  for (const auto& [served, stillOpen] : cases) {
+    SCOPED_TRACE(served);
+    const bool closes = served != stillOpen;
+    openSeen({22, 28});
+    enter(served);
+    openOnly({stillOpen});
+    EXPECT_EQ(topPage(), closes ? "ActivityPage" : "RechargeRebatePage") << stillOpen;
+    EXPECT_EQ(floats().size(), closes ? 1 : 0) << stillOpen;
+  }
+}
+
 TEST_F(WelfareTest, EachCountdownKeepsItsOwnRules) {
   const struct {
     int id;
