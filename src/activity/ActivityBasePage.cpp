@@ -23,6 +23,7 @@ ActivityCountdown ActivityCountdown::orClosed() const {
   ActivityCountdown closing = *this;
   closing.endKey = "@ActivityRebateClose";
   closing.endedAtFirst = EndedAtFirst::unlessSeenRunning;
+  closing.followsTimer = true;
   return closing;
 }
 
@@ -103,12 +104,16 @@ void ActivityBasePage::setRemainTime(int64_t seconds) {
   const std::string& timerName = countdown_.timerName;
   remainTimes(game())[timerName] = seconds;
   if (seconds > 0) {
-    if (!countdown_.restarts && timeLeft(timerName)) return;
-    if (countdown_.outlivesPage) {
-      game().host().timers().createTimeCalcultor(timerName, seconds);
-    } else {
-      startTimer(timerName, seconds);
+    if (countdown_.restarts || !timeLeft(timerName)) {
+      if (countdown_.outlivesPage) {
+        game().host().timers().createTimeCalcultor(timerName, seconds);
+      } else {
+        startTimer(timerName, seconds);
+      }
+    } else if (countdown_.followsTimer) {
+      return;
     }
+    // A running timer goes on, and a label that waits for it to fall below the kept time now waits on this one.
     showTimer();
   } else if (!countdown_.endKey.empty()) {
     stopTimer(timerName);
@@ -139,6 +144,9 @@ void ActivityBasePage::showTimer() {
     if (countdown_.closesPage) close();
   };
   countdown(*this, countdown_.timerLabel)
-      .follow(countdown_.timerName,
-              {.format = TimeFormat::toMinutes, .endKey = countdown_.endKey, .onTick = keep, .onEnd = end});
+      .follow(countdown_.timerName, {.format = TimeFormat::toMinutes,
+                                     .endKey = countdown_.endKey,
+                                     .onTick = keep,
+                                     .onEnd = end,
+                                     .shownSeconds = countdown_.followsTimer ? std::nullopt : remainTime()});
 }

@@ -35,8 +35,11 @@ struct ActivityCountdown {
   bool closesPage = false;
   // The timer runs on between visits. Only for one that `restarts`: a spent timer would otherwise never be replaced.
   bool outlivesPage = false;
+  // The label follows the timer from the first frame. Otherwise it is first written once the time left has fallen a
+  // second below the time that the page keeps.
+  bool followsTimer = false;
 
-  // The same countdown, reading "closed" whenever it knows of no time left.
+  // The same countdown, reading "closed" whenever it knows of no time left, and from the first frame on.
   ActivityCountdown orClosed() const;
 };
 

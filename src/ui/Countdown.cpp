@@ -32,12 +32,15 @@ int64_t Countdown::secondsLeft() const {
 }
 
 void Countdown::update() {
-  if (!shown_ || *shown_ == secondsLeft()) return;
-  draw();
+  if (!shown_) return;
+  const int64_t left = secondsLeft();
+  if (left == *shown_ || (options_.shownSeconds && left > *shown_)) return;
+  shown_ = left;
+  const bool keepsText = left == 0 && options_.keepsLastTime;
+  if (!keepsText) draw();
 
   // Either callback may start this countdown again, which replaces both.
-  const int64_t left = *shown_;
-  const auto onTick = options_.onTick;
+  const auto onTick = keepsText ? nullptr : options_.onTick;
   const auto onEnd = options_.onEnd;
   if (onTick) onTick(left);
   if (left == 0 && onEnd) onEnd();
@@ -45,11 +48,11 @@ void Countdown::update() {
 
 void Countdown::begin(CountdownOptions options) {
   options_ = std::move(options);
-  draw();
+  shown_ = options_.shownSeconds.value_or(secondsLeft());
+  if (!options_.shownSeconds) draw();
 }
 
 void Countdown::draw() {
-  shown_ = secondsLeft();
   if (*shown_ == 0 && !options_.endKey.empty()) return view_.setText(labelName_, view_.text(options_.endKey));
   const std::string time = format(*shown_);
   view_.setText(labelName_, options_.textKey.empty() ? time : view_.text(options_.textKey, time));

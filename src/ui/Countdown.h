@@ -31,13 +31,18 @@ struct CountdownOptions {
   std::function<void(int64_t secondsLeft)> onTick;
   // Called once when the time runs out; not for a countdown that began with none. It may start the next one.
   std::function<void()> onEnd;
+  // The seconds that the label already stands for, as a store keeps them: it is next written once the time left has
+  // fallen below them, and only as the time falls. Without them it is written at once and at every change.
+  std::optional<int64_t> shownSeconds;
+  // At 0 the label keeps the last time that it showed and `onTick` isn't told, as when the end asks for a new time.
+  bool keepsLastTime = false;
 };
 
 class Countdown final : public Attachment {
  public:
   Countdown(View& view, std::string_view labelName);
 
-  // Starts, or starts again, and writes the label at once.
+  // Starts, or starts again, and writes the label at once unless told what it shows.
   void start(int64_t seconds, CountdownOptions options = {});
   // As `start`, unless this showing has already started it with some time: for a redraw from an older value.
   void startOnce(int64_t seconds, CountdownOptions options = {});
@@ -62,7 +67,7 @@ class Countdown final : public Attachment {
   // Holds the time of `start`. Being the countdown's own, it needs no name among the host's and no removal.
   TimeCalculator ownTimer_;
   std::optional<std::string> hostTimerName_;
-  // The seconds that the label shows; nothing while stopped.
+  // The seconds that the label stands for; nothing while stopped.
   std::optional<int64_t> shown_;
 };
 

@@ -90,19 +90,23 @@ TEST_F(WelfareTest, EachCountdownKeepsItsOwnRules) {
     const char* timeField;
     const char* label;
     const char* beforeReply;
+    // Most pages first write the label once a second has passed; a few follow the timer from the first frame.
+    const char* afterFirstReply;
     const char* afterSecondReply;
     // Null for a page that closes.
     const char* atEnd;
   } cases[] = {
-      {2, ACC_RECHARGE_INFO_S, "surplusTime", "mActivityDaysNum", "", "2@Second", "0@Second"},
-      {27, ACC_LOGIN_INFO_S, "leftTime", "mActivityDaysNum", "", "2@Second", "@ActivityEnd"},
-      {22, RECHARGE_REBATE_INFO_S, "surplusTime", "mCD", "@ActivityRebateClose", "3@Second", "@ActivityRebateClose"},
-      {30, ROULETTE_INFO_S, "leftTime", "mCD", "@ActivityRebateClose", "2@Second", "@ActivityRebateClose"},
-      {26, TIME_LIMIT_PURCHASE_INFO_S, "leftTime", "mActivityDaysNum", "00:00:00", "2@Second", "00:00:00"},
-      {25, EXPEDITION_ARMORY_INFO_S, "leftTime", "mCD", "", "2@Second", "@ActivityEnd"},
-      {36, TREASURE_RAIDER_INFO_S, "leftTime", "mActivityDaysNum", "@ActivityEnd", "2@Second", nullptr},
-      {38, FORTUNE_INFO_S, "leftTime", "mActivityDaysNum", "", "2@Second", nullptr},
-      {41, GOLD_CLUB_INFO_S, "leftTimes", "mActivityDaysNum", "", "3@Second", nullptr},
+      {2, ACC_RECHARGE_INFO_S, "surplusTime", "mActivityDaysNum", "", "", "2@Second", "0@Second"},
+      {27, ACC_LOGIN_INFO_S, "leftTime", "mActivityDaysNum", "", "", "2@Second", "@ActivityEnd"},
+      {22, RECHARGE_REBATE_INFO_S, "surplusTime", "mCD", "@ActivityRebateClose", "2@Second", "3@Second",
+       "@ActivityRebateClose"},
+      {30, ROULETTE_INFO_S, "leftTime", "mCD", "@ActivityRebateClose", "2@Second", "2@Second", "@ActivityRebateClose"},
+      {26, TIME_LIMIT_PURCHASE_INFO_S, "leftTime", "mActivityDaysNum", "00:00:00", "2@Second", "2@Second", "00:00:00"},
+      {25, EXPEDITION_ARMORY_INFO_S, "leftTime", "mCD", "", "", "2@Second", "@ActivityEnd"},
+      {36, TREASURE_RAIDER_INFO_S, "leftTime", "mActivityDaysNum", "@ActivityEnd", "@ActivityEnd", "2@Second", nullptr},
+      {38, FORTUNE_INFO_S, "leftTime", "mActivityDaysNum", "", "2@Second", "2@Second", nullptr},
+      {41, GOLD_CLUB_INFO_S, "leftTimes", "mActivityDaysNum", "", "2@Second", "3@Second", nullptr},
+      {35, SNOWFIELD_TREASURE_INFO_S, "activityLeftTime", "mCD", "", "", "2@Second", "0@Second"},
   };
   for (const auto& page : cases) {
     SCOPED_TRACE(page.id);
@@ -110,6 +114,7 @@ TEST_F(WelfareTest, EachCountdownKeepsItsOwnRules) {
     openAndEnter(page.id);
     EXPECT_EQ(textOf(page.label), page.beforeReply);
     reply(2);
+    EXPECT_EQ(textOf(page.label), page.afterFirstReply);
     reply(3);
     EXPECT_EQ(textOf(page.label), page.afterSecondReply);
     wait(3.1);
@@ -119,7 +124,7 @@ TEST_F(WelfareTest, EachCountdownKeepsItsOwnRules) {
     if (page.atEnd) tap("onReturnButton");
     enter(page.id);
     reply(90);
-    wait(0.1);
+    wait(1);
     EXPECT_EQ(textOf(page.label), "1@Minute");
     tap("onReturnButton");
   }

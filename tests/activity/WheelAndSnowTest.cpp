@@ -82,7 +82,9 @@ TEST_F(SnowfieldTest, TheModeRequestNamesTheModeInForce) {
   tap("onCollectReward");
   EXPECT_THAT(sent(), ElementsAre("SET_CONTINUE_SEARCH_MODE_C type: 1"));
   push(SET_CONTINUE_SEARCH_MODE_S, "mode: 2 continueSearchLeftTime: 90");
-  EXPECT_EQ(textOf("mTimeLimit"), "00:01:30");
+  EXPECT_EQ(textOf("mTimeLimit"), "@SnowTreasureDefaultTimes") << "until a second has passed";
+  wait(1);
+  EXPECT_EQ(textOf("mTimeLimit"), "00:01:29");
   tap("onCollectReward");
   EXPECT_THAT(sent(), IsEmpty());
   tap("onConfirmation");
@@ -95,6 +97,19 @@ TEST_F(SnowfieldTest, ACountdownThatEndsAsksOnceEvenIfItsLastSecondIsSkipped) {
     host().clock().advance(10);
     wait(1);
     EXPECT_THAT(sent(), ElementsAre("SNOWFIELD_TREASURE_INFO_C")) << fields;
+  }
+}
+
+TEST_F(SnowfieldTest, ACountdownThatEndsKeepsItsLastSecondUntilTheReply) {
+  for (const auto& [fields, label] : {std::pair{"mode: 1 nextPhycRecoverTime: 3", "mRecoveryTime"},
+                                      std::pair{"mode: 2 continueSearchLeftTime: 3", "mTimeLimit"}}) {
+    SCOPED_TRACE(label);
+    pushInfo(fields);
+    wait(2.5);
+    EXPECT_EQ(textOf(label), "00:00:01");
+    wait(1);
+    EXPECT_THAT(sent(), ElementsAre("SNOWFIELD_TREASURE_INFO_C"));
+    EXPECT_EQ(textOf(label), "00:00:01");
   }
 }
 

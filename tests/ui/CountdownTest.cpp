@@ -47,6 +47,32 @@ TEST_F(CountdownTest, ItsEndMayStartTheNext) {
   EXPECT_EQ(textOf("mTitle"), "00:00:59");
 }
 
+TEST_F(CountdownTest, ALabelThatStandsForATimeIsWrittenOnlyAsTheTimeFallsBelowIt) {
+  BarePage& page = openPage();
+  std::vector<int64_t> ticks;
+  int ends = 0;
+  page.setText("mTitle", "kept");
+  countdown(page, "mTitle")
+      .start(3, {.onTick = [&](int64_t left) { ticks.push_back(left); },
+                 .onEnd = [&] { ++ends; },
+                 .shownSeconds = 3,
+                 .keepsLastTime = true});
+  EXPECT_EQ(textOf("mTitle"), "kept");
+  wait(0.5);
+  EXPECT_EQ(textOf("mTitle"), "kept");
+  wait(1);
+  EXPECT_EQ(textOf("mTitle"), "00:00:02");
+  wait(2);
+  EXPECT_EQ(textOf("mTitle"), "00:00:01") << "the end keeps the last time";
+  EXPECT_THAT(ticks, ElementsAre(2, 1));
+  EXPECT_EQ(ends, 1);
+
+  // A timer above the time shown writes nothing until it falls below it.
+  countdown(page, "mTitle").start(5, {.shownSeconds = 2});
+  wait(3.5);
+  EXPECT_EQ(textOf("mTitle"), "00:00:01");
+}
+
 TEST_F(CountdownTest, StartOnceHoldsUntilExitWhileAHostTimerOutlivesIt) {
   BarePage& page = openPage();
   host().timers().createTimeCalcultor("boss", 100);

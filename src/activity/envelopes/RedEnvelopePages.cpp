@@ -35,14 +35,15 @@ struct RedEnvelopeRecord {
 class TogetherCompetingRedPage final : public ActivityBasePage {
  public:
   explicit TogetherCompetingRedPage(Game& game)
-      : ActivityBasePage(
-            game, kMainPage,
-            {.id = Const_pb::GRAB_RED_ENVELOPE,
-             .layoutFile = "Act_TogetherCompetingRedEnvelopesPopUp",
-             .back = ActivityBack::refreshListAndPop,
-             .helpKey = GameConfig::HelpKey::HELP_TogetherCompetingRedGIFT,
-             .countdown = ActivityCountdown{
-                 .timerName = "Activity_TogetherCompetingRedPage", .restarts = true, .closesPage = true}}) {
+      : ActivityBasePage(game, kMainPage,
+                         {.id = Const_pb::GRAB_RED_ENVELOPE,
+                          .layoutFile = "Act_TogetherCompetingRedEnvelopesPopUp",
+                          .back = ActivityBack::refreshListAndPop,
+                          .helpKey = GameConfig::HelpKey::HELP_TogetherCompetingRedGIFT,
+                          .countdown = ActivityCountdown{.timerName = "Activity_TogetherCompetingRedPage",
+                                                         .restarts = true,
+                                                         .closesPage = true,
+                                                         .followsTimer = true}}) {
     on("onClose", &TogetherCompetingRedPage::onBack);
     on("onRedEnvelop", &TogetherCompetingRedPage::onGift);
     on("onChallenge", [this] { send(ZQ_pb::GRAB_RED_ENVELOPE_C); });

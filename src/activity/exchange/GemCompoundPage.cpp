@@ -47,7 +47,7 @@ class GemCompoundPage final : public ActivityBasePage {
                           .layoutFile = "Act_GemWorkshopPage",
                           .back = ActivityBack::pop,
                           .helpKey = GameConfig::HelpKey::HELP_GEMCOMPOUND,
-                          .countdown = ActivityCountdown{.restarts = true}}) {
+                          .countdown = ActivityCountdown{.restarts = true, .followsTimer = true}}) {
     on("onChoiceFrame", [&game] { PageManager::pushPage(game, "ItemListPage"); });
     on("onPreviewFrame", &GemCompoundPage::describeResult);
     onNumbered("onMaterialFrame", &GemCompoundPage::chooseMaterial);

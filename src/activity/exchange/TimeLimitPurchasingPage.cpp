@@ -24,13 +24,14 @@ struct FlashSaleRecord {
 class TimeLimitPurchasingPage final : public ActivityBasePage {
  public:
   explicit TimeLimitPurchasingPage(Game& game)
-      : ActivityBasePage(
-            game, "TimeLimitPurchasingPage",
-            {.id = Const_pb::TIME_LIMIT_PURCHASE,
-             .layoutFile = "Act_TimeLimitPurchasePage",
-             .helpKey = GameConfig::HelpKey::HELP_TIMELIMITPURCHASE,
-             .countdown = ActivityCountdown{
-                 .timerName = "Activity_TimeLimit_26", .endKey = "00:00:00", .endedAtFirst = EndedAtFirst::always}}) {
+      : ActivityBasePage(game, "TimeLimitPurchasingPage",
+                         {.id = Const_pb::TIME_LIMIT_PURCHASE,
+                          .layoutFile = "Act_TimeLimitPurchasePage",
+                          .helpKey = GameConfig::HelpKey::HELP_TIMELIMITPURCHASE,
+                          .countdown = ActivityCountdown{.timerName = "Activity_TimeLimit_26",
+                                                         .endKey = "00:00:00",
+                                                         .endedAtFirst = EndedAtFirst::always,
+                                                         .followsTimer = true}}) {
     on(ZQ_pb::TIME_LIMIT_PURCHASE_INFO_S, &TimeLimitPurchasingPage::showOffers);
   }
 

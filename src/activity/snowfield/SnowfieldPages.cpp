@@ -103,7 +103,10 @@ class SnowTreasurePage final : public ActivityBasePage {
       getPageInfo();
     };
     countdown(*this, timer.label)
-        .follow(timer.name, {.onTick = [&secondsLeft](int64_t left) { secondsLeft = left; }, .onEnd = askAgain});
+        .follow(timer.name, {.onTick = [&secondsLeft](int64_t left) { secondsLeft = left; },
+                             .onEnd = askAgain,
+                             .shownSeconds = secondsLeft,
+                             .keepsLastTime = true});
   }
 
   void stop(const SnowTimer& timer) {

@@ -31,7 +31,8 @@ class MammonGiftPage final : public ActivityBasePage {
                           .layoutFile = "Act_MammonGiftPopUp",
                           .back = ActivityBack::refreshListAndPop,
                           .helpKey = GameConfig::HelpKey::HELP_MAMMONGIFT,
-                          .countdown = ActivityCountdown{.timerName = "Activity_MammonGift", .closesPage = true}}) {
+                          .countdown = ActivityCountdown{
+                              .timerName = "Activity_MammonGift", .closesPage = true, .followsTimer = true}}) {
     on("onOpenGift", &MammonGiftPage::openGift);
     on("onDecisiveRecharge", [this] {
       onRecharge();

@@ -21,13 +21,14 @@ struct WealthClubRecord {
 class WealthClubPage final : public ActivityBasePage {
  public:
   explicit WealthClubPage(Game& game)
-      : ActivityBasePage(game, "WealthClubPage",
-                         {.id = Const_pb::GOLD_CLUB,
-                          .layoutFile = "Act_WealthClubPopUp",
-                          .back = ActivityBack::refreshListAndPop,
-                          .helpKey = GameConfig::HelpKey::HELP_WealthClubGIFT,
-                          .countdown = ActivityCountdown{
-                              .timerName = "Activity_WealthClubGift", .restarts = true, .closesPage = true}}) {
+      : ActivityBasePage(
+            game, "WealthClubPage",
+            {.id = Const_pb::GOLD_CLUB,
+             .layoutFile = "Act_WealthClubPopUp",
+             .back = ActivityBack::refreshListAndPop,
+             .helpKey = GameConfig::HelpKey::HELP_WealthClubGIFT,
+             .countdown = ActivityCountdown{
+                 .timerName = "Activity_WealthClubGift", .restarts = true, .closesPage = true, .followsTimer = true}}) {
     on("onReceiveWelfare", &WealthClubPage::claim);
     on(ZQ_pb::GOLD_CLUB_INFO_S, &WealthClubPage::takeInfo);
     on(ZQ_pb::GET_GOLD_CLUB_WELFARE_S, &WealthClubPage::celebrate);
