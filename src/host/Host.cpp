@@ -24,6 +24,7 @@
 #include "host/services/TableReaderManager.h"
 #include "host/services/TextLines.h"
 #include "host/services/TimeCalculator.h"
+#include "host/services/TimeZone.h"
 #include "host/services/UserDefault.h"
 #include "host/services/VaribleManager.h"
 #include "host/services/VoiceService.h"
@@ -84,7 +85,7 @@ struct Host::Services {
   BlackBoard blackBoard{settings};
   RestrictedWord restrictedWords{content};
   UserDefault storage{options.storageFile.value_or("").string()};
-  Clock clock{};
+  Clock clock{timeZoneSetting(settings, diagnostics)};
   TimeCalculator timers{clock};
   Random random{options.seed};
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <ctime>
-
 #include "config/GameConfig.h"
 #include "dialogs/HelpPage.h"
+#include "host/services/Clock.h"
+#include "host/services/GameMaths.h"
 #include "mainscene/NoticePointState.h"
 #include "player/UserInfo.h"
 #include "protobuf/Player.pb.h"
@@ -23,11 +23,10 @@ constexpr int kTeamDungeonLevel = 40;
 constexpr int kCrossServerLevel = 50;
 constexpr size_t kOpeningTimesShown = 2;
 
-// "20:30" on the device's clock; empty for a time beyond its calendar.
-std::string localTimeOfDay(int64_t epochMillis) {
-  const std::time_t seconds = epochMillis / 1000;
-  std::tm local{};
-  return localtime_r(&seconds, &local) ? fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min) : "";
+// "20:30" on the device's clock.
+std::string localTimeOfDay(int64_t epochMillis, const TimeZone& zone) {
+  const GameMaths::Date date = GameMaths::toDate(epochMillis / 1000, zone);
+  return fmt::format("{:02}:{:02}", date.hour, date.minute);
 }
 
 class PVPActivityPage final : public Page {
@@ -116,7 +115,7 @@ class PVPActivityPage final : public Page {
     const auto& starts = boss().StartTime;
     std::string times;
     for (size_t i = 0; i < std::min(starts.size(), kOpeningTimesShown); ++i) {
-      times += (i > 0 ? "  " : "") + localTimeOfDay(starts[i]);
+      times += (i > 0 ? "  " : "") + localTimeOfDay(starts[i], game().host().clock().zone());
     }
     setText("mOpeningTimeLab", times);
   }

@@ -75,7 +75,7 @@ std::string second2DateString2(Game& game, int64_t seconds, bool withSecond = tr
 std::string second2DateHourString(Game& game, int64_t seconds);
 // The first two units that are not zero.
 std::string secondToDateXXYY(Game& game, int64_t seconds);
-bool isDifferendDay(int64_t first, int64_t second);
+bool isDifferendDay(Game& game, int64_t first, int64_t second);
 // Whether `time` falls on another date than the server's.
 bool isCrossDay(Game& game, std::optional<int64_t> time);
 

@@ -30,7 +30,9 @@ void appendTimePart(Game& game, std::string& text, const TimePart& part, bool al
   if (part.value > 0 || allowZero) text += std::to_string(part.value) + common::getLanguageString(game, part.unitKey);
 }
 
-std::string dateOf(int64_t time) { return common::split(GameMaths::formatTimeToDate(time), " ").front(); }
+std::string dateOf(Game& game, int64_t time) {
+  return common::split(GameMaths::formatTimeToDate(time, game.host().clock().zone()), " ").front();
+}
 
 }  // namespace
 
@@ -70,10 +72,10 @@ std::string secondToDateXXYY(Game& game, int64_t seconds) {
   return text.empty() ? getLanguageString(game, "@TimeEnd") : text;
 }
 
-bool isDifferendDay(int64_t first, int64_t second) { return dateOf(first) != dateOf(second); }
+bool isDifferendDay(Game& game, int64_t first, int64_t second) { return dateOf(game, first) != dateOf(game, second); }
 
 bool isCrossDay(Game& game, std::optional<int64_t> time) {
-  return time && isDifferendDay(*time, game.host().clock().serverTime());
+  return time && isDifferendDay(game, *time, game.host().clock().serverTime());
 }
 
 }  // namespace common

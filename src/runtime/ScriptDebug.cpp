@@ -8,7 +8,8 @@
 #include "runtime/Game.h"
 
 void ScriptLog(Game& game, std::string_view message) {
-  const auto now = GameMaths::toDate(game.host().clock().serverTime());
+  const Clock& clock = game.host().clock();
+  const auto now = GameMaths::toDate(clock.serverTime(), clock.zone());
   const std::string text = fmt::format("ScriptError in {}-{:02}-{:02}-{:02}-{:02}-{:02} {}", now.year, now.month,
                                        now.day, now.hour, now.minute, now.second, message);
   game.reportError(text);

@@ -149,12 +149,25 @@ TEST_F(WelfareTest, WeekCardsAreBoughtByPlaceWhileTheActivityRuns) {
   EXPECT_THAT(calls(), Not(Contains(StartsWith("buyGoods"))));
 }
 
-TEST_F(WelfareTest, TheWeekCardAsksOnceAfterMidnight) {
-  openAndEnter(24);
-  sent();
-  host().clock().setServerTime(Clock::kStartTime + 12 * 3600 + 299);
-  wait(3);
-  EXPECT_THAT(sent(), ElementsAre("WEEK_CARD_INFO_C version: 1"));
+TEST_F(WelfareTest, TheWeekCardAsksOnceAfterMidnightOnTheDevicesClock) {
+  // 2026-03-12 00:04:59 in each zone.
+  constexpr int64_t kInUtcPlus8 = Clock::kStartTime + 12 * 3600 + 299;
+  constexpr int64_t kInUtcMinus5 = kInUtcPlus8 + 13 * 3600 + 1800;
+  const std::tuple<const char*, int64_t, int64_t> zones[] = {{"UTC+8", kInUtcPlus8, kInUtcMinus5},
+                                                             {"UTC-05:30", kInUtcMinus5, kInUtcPlus8}};
+  for (const auto& [zone, fourMinutesPast, elsewhere] : zones) {
+    SCOPED_TRACE(zone);
+    options.settings["timeZone"] = zone;
+    restart();
+    openAndEnter(24);
+    sent();
+    host().clock().setServerTime(elsewhere);
+    wait(3);
+    EXPECT_THAT(sent(), IsEmpty());
+    host().clock().setServerTime(fourMinutesPast);
+    wait(3);
+    EXPECT_THAT(sent(), ElementsAre("WEEK_CARD_INFO_C version: 1"));
+  }
 }
 
 TEST_F(WelfareTest, TheSecondRebateIsAskedForAndLoweredUnderItsOwnId) {

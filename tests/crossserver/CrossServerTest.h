@@ -5,6 +5,9 @@
 
 class CrossServerTest : public PvpTest {
  protected:
+  // The dates shown are the device's; these are those of the table's zone.
+  CrossServerTest() { options.settings["timeZone"] = "UTC+8"; }
+
   static constexpr int64_t kHour = 3600;
   static constexpr int64_t kDay = 24 * kHour;
   static constexpr int64_t kBet = 12 * kHour;

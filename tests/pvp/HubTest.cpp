@@ -1,14 +1,15 @@
 // The hub's gates, its dots and its way into the world boss.
-#include <cstdlib>
-#include <ctime>
-
 #include "PvpTest.h"
 #include "pvp/PVPActivityPage.h"
 
 namespace {
 
 using namespace ZQ_pb;
-using HubTest = PvpTest;
+class HubTest : public PvpTest {
+ protected:
+  // The world boss's opening times are read on the device's clock, here two hours east of UTC.
+  HubTest() { options.settings["timeZone"] = "UTC+2"; }
+};
 
 TEST_F(HubTest, EachEntryOpensExactlyAtItsThreshold) {
   struct Gate {
@@ -47,8 +48,6 @@ TEST_F(HubTest, TheCrossServerSwitchIsAskedBeforeTheLevel) {
 }
 
 TEST_F(HubTest, AutoJoinNeedsVipAndChangesWithTheReply) {
-  setenv("TZ", "UTC-2", 1);
-  tzset();
   visit("PVPActivityPage");
   tap("onAutomaticJoin");
   EXPECT_THAT(sent(), ElementsAre("WORLD_BOSS_AUTO_JOIN_C"));

@@ -1,14 +1,23 @@
 // Characters, wrapping and dates.
 #include "host/services/GameMaths.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <limits>
 
+#include "host/Diagnostics.h"
 #include "host/services/Clock.h"
+#include "host/services/ContentFolder.h"
+#include "host/services/VaribleManager.h"
+#include "services/TempFolder.h"
 
 namespace GameMaths {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 TEST(GameMaths, CountsCharactersEvenInBrokenText) {
   const struct {
@@ -47,14 +56,68 @@ TEST(GameMaths, ReplacingIsLiteralAndEnds) {
   EXPECT_EQ(replaceStringWithCharacterAll("ab", "", "x"), "ab");
 }
 
-TEST(GameMaths, TimesAreInTheServersZone) {
+TEST(GameMaths, DatesAreInTheZoneGiven) {
+  const TimeZone east = TimeZone::fixed(8 * 3600);
+  const TimeZone west = TimeZone::fixed(-(5 * 3600 + 1800));
   EXPECT_EQ(formatSecondsToTime(100 * 3600 + 65), "100:01:05");
   EXPECT_EQ(formatSecondsToTime(-5), "00:00:00");
-  EXPECT_EQ(formatTimeToDate(Clock::kStartTime), "2026-03-11 12:00:00");
-  EXPECT_EQ(formatTimeToDate(Clock::kStartTime + 12 * 3600), "2026-03-12 00:00:00");
-  EXPECT_EQ(formatTimeToDate(std::numeric_limits<std::int64_t>::max()), "9999-12-31 23:59:59");
-  EXPECT_EQ(toDate(Clock::kStartTime).weekday, 3);
-  EXPECT_EQ(toTime({.year = 2025, .month = 14, .day = 39, .hour = 12}), Clock::kStartTime);
+  EXPECT_EQ(formatTimeToDate(Clock::kStartTime, east), "2026-03-11 12:00:00");
+  EXPECT_EQ(formatTimeToDate(Clock::kStartTime + 12 * 3600, east), "2026-03-12 00:00:00");
+  EXPECT_EQ(formatTimeToDate(Clock::kStartTime, west), "2026-03-10 22:30:00");
+  EXPECT_EQ(formatTimeToDate(std::numeric_limits<std::int64_t>::max(), east), "9999-12-31 23:59:59");
+  EXPECT_EQ(toDate(Clock::kStartTime, east).weekday, 3);
+  EXPECT_EQ(toDate(Clock::kStartTime, west).weekday, 2);
+  EXPECT_EQ(toTime({.year = 2025, .month = 14, .day = 39, .hour = 12}, east), Clock::kStartTime);
+  EXPECT_EQ(toTime({.year = 2026, .month = 3, .day = 10, .hour = 22, .minute = 30}, west), Clock::kStartTime);
+}
+
+TEST(TimeZone, ReadsAnOffsetFromUtc) {
+  const std::pair<const char*, int> offsets[] = {{"UTC+8", 8 * 3600},
+                                                 {"UTC-03:30", -(3 * 3600 + 1800)},
+                                                 {"+5:45", 5 * 3600 + 2700},
+                                                 {"UTC", 0},
+                                                 {"UTC+14", 14 * 3600}};
+  for (const auto& [text, offset] : offsets) {
+    const std::optional<TimeZone> zone = TimeZone::parse(text);
+    ASSERT_TRUE(zone) << text;
+    EXPECT_EQ(zone->offsetAt(Clock::kStartTime), offset) << text;
+  }
+  for (const char* text : {"UTC+15", "UTC+8:60", "UTC+-8", "UTC+", "8", "Asia/Shanghai", ""}) {
+    EXPECT_FALSE(TimeZone::parse(text)) << text;
+  }
+}
+
+TEST(TimeZone, IsTheDevicesUnlessTheSettingFixesOne) {
+  const char* const deviceZone = std::getenv("TZ");
+  const std::string saved = deviceZone ? deviceZone : "";
+  ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  ::tzset();
+  constexpr std::int64_t kWinter = Clock::kStartTime;
+  constexpr std::int64_t kSummer = kWinter + 120 * 24 * 3600;
+  const TimeZone device;
+  EXPECT_EQ(device.offsetAt(kWinter), 3600);
+  EXPECT_EQ(device.offsetAt(kSummer), 7200);
+  EXPECT_EQ(toTime({.year = 2026, .month = 7, .day = 1, .hour = 12}, device), 1782900000);
+
+  const TempFolder folder;
+  Diagnostics diagnostics;
+  VaribleManager settings(ContentFolder(folder.path()), diagnostics);
+  const auto offsetSet = [&](const char* text) {
+    settings.set("timeZone", text);
+    return timeZoneSetting(settings, diagnostics).offsetAt(kSummer);
+  };
+  EXPECT_EQ(offsetSet(""), 7200);
+  EXPECT_EQ(offsetSet("UTC-2"), -7200);
+  EXPECT_THAT(diagnostics.takeErrors(), IsEmpty());
+  EXPECT_EQ(offsetSet("Mars"), 7200);
+  EXPECT_THAT(diagnostics.takeErrors(), ElementsAre(HasSubstr("Mars")));
+
+  if (deviceZone) {
+    ::setenv("TZ", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TZ");
+  }
+  ::tzset();
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ class WeeklyCardPage final : public ActivityBasePage {
 
   // A page left open over midnight asks once for the new day's reward, at five past.
   void onExecute() override {
-    const GameMaths::Date now = GameMaths::toDate(game().host().clock().serverTime());
+    const Clock& clock = game().host().clock();
+    const GameMaths::Date now = GameMaths::toDate(clock.serverTime(), clock.zone());
     const bool isRefreshTime = now.hour == 0 && now.minute == 5 && now.second == 0;
     if (!std::exchange(wasRefreshTime_, isRefreshTime) && isRefreshTime) getPageInfo();
   }

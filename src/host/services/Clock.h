@@ -3,10 +3,14 @@
 
 #include <cstdint>
 
+#include "host/services/TimeZone.h"
+
 class Clock {
  public:
   // The server time until a server says otherwise: 2026-03-11 12:00:00, UTC+8.
   static constexpr std::int64_t kStartTime = 1773201600;
+
+  explicit Clock(TimeZone zone = {}) : zone_(zone) {}
 
   // Starts a frame that comes `seconds` after the last.
   void advance(double seconds);
@@ -22,6 +26,9 @@ class Clock {
   std::int64_t serverTime() const { return serverTimeSet_ + (elapsedNanos_ - serverTimeSetAt_) / kNanosPerSecond; }
   void setServerTime(std::int64_t time);
 
+  // The device's calendar, in which its clock reads the time of day.
+  const TimeZone& zone() const { return zone_; }
+
  private:
   static constexpr std::int64_t kNanosPerSecond = 1'000'000'000;
 
@@ -29,4 +36,5 @@ class Clock {
   std::int64_t elapsedNanos_ = 0;  // whole numbers, so that a sum of frames doesn't drift
   std::int64_t serverTimeSet_ = kStartTime;
   std::int64_t serverTimeSetAt_ = 0;
+  TimeZone zone_;
 };

@@ -44,8 +44,9 @@ void wrapLine(std::string_view line, int width, std::string& out) {
 
 }  // namespace
 
-Date toDate(std::int64_t time) {
-  const chrono::sys_seconds local{chrono::seconds(std::clamp(time, kEarliestTime, kLatestTime) + kUtcOffsetSeconds)};
+Date toDate(std::int64_t time, const TimeZone& zone) {
+  time = std::clamp(time, kEarliestTime, kLatestTime);
+  const chrono::sys_seconds local{chrono::seconds(time + zone.offsetAt(time))};
   const auto midnight = chrono::floor<chrono::days>(local);
   const chrono::year_month_day day(midnight);
   const chrono::hh_mm_ss clock(local - midnight);
@@ -58,12 +59,15 @@ Date toDate(std::int64_t time) {
           .weekday = static_cast<int>(chrono::weekday(midnight).c_encoding())};
 }
 
-std::int64_t toTime(const Date& date) {
+std::int64_t toTime(const Date& date, const TimeZone& zone) {
   const auto month = chrono::year(date.year) / chrono::January + chrono::months(std::int64_t{date.month} - 1);
   const chrono::sys_seconds local = chrono::sys_days(month / 1) + chrono::days(std::int64_t{date.day} - 1) +
                                     chrono::hours(date.hour) + chrono::minutes(date.minute) +
                                     chrono::seconds(date.second);
-  return local.time_since_epoch().count() - kUtcOffsetSeconds;
+  const std::int64_t asIfUtc = local.time_since_epoch().count();
+  // The offset of the time that it gives, which differs from that of the guess only around a change of the clocks.
+  const std::int64_t guess = asIfUtc - zone.offsetAt(asIfUtc);
+  return asIfUtc - zone.offsetAt(guess);
 }
 
 std::string formatSecondsToTime(std::int64_t seconds) {
@@ -71,8 +75,8 @@ std::string formatSecondsToTime(std::int64_t seconds) {
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-std::string formatTimeToDate(std::int64_t time) {
-  const Date date = toDate(time);
+std::string formatTimeToDate(std::int64_t time, const TimeZone& zone) {
+  const Date date = toDate(time, zone);
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", date.year, date.month, date.day, date.hour, date.minute,
                      date.second);
 }

@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace GameMaths {
+#include "host/services/TimeZone.h"
 
-// The game's calendar is the server's, whatever zone the device is in.
-inline constexpr int kUtcOffsetSeconds = 8 * 3600;
+namespace GameMaths {
 
 struct Date {
   int year = 1970;
@@ -20,14 +19,15 @@ struct Date {
   int weekday = 0;  // 0 is Sunday; toTime ignores it
 };
 
-Date toDate(std::int64_t time);
+// In the calendar of that zone; the device's is the clock's.
+Date toDate(std::int64_t time, const TimeZone& zone);
 // Fields beyond their range carry over: day 32 of January is the first of February.
-std::int64_t toTime(const Date& date);
+std::int64_t toTime(const Date& date, const TimeZone& zone);
 
 // "27:05:09": hours aren't capped, and less than nothing is "00:00:00".
 std::string formatSecondsToTime(std::int64_t seconds);
 // "2026-03-11 12:00:00"
-std::string formatTimeToDate(std::int64_t time);
+std::string formatTimeToDate(std::int64_t time, const TimeZone& zone);
 
 // The number of bytes of the first character; 0 only for an empty text.
 size_t firstCharacterSize(std::string_view text);

@@ -24,6 +24,8 @@ constexpr std::pair<int, std::string CSTimeRow::*> Stage2Attr[] = {
 
 constexpr int kWindowCount = 3;
 constexpr int64_t kLargestDateField = 9999;
+// The table's times are the server's wall-clock times, wherever the device is.
+constexpr int kTableUtcOffset = 8 * 3600;
 
 int detailStagesOf(int bigStage) { return CSSchedule::roundOf(bigStage) ? kWindowCount : 1; }
 
@@ -50,7 +52,7 @@ std::optional<int64_t> CSSchedule::strToTime(std::string_view text) {
     if (!number || *number > kLargestDateField) return {};
     *fields[i] = static_cast<int>(*number);
   }
-  return GameMaths::toTime(date);
+  return GameMaths::toTime(date, TimeZone::fixed(kTableUtcOffset));
 }
 
 std::optional<int> CSSchedule::roundOf(int64_t bigStage) {

@@ -163,7 +163,7 @@ std::string CSTools::getWarStartTime() const {
 }
 
 std::string CSTools::timeToDateStr(int64_t time) const {
-  const GameMaths::Date date = GameMaths::toDate(time);
+  const GameMaths::Date date = GameMaths::toDate(time, game_.host().clock().zone());
   return common::getLanguageString(game_, "@MonthDay", date.month, date.day);
 }
 
@@ -180,7 +180,8 @@ std::string CSTools::getBigStageStartDateStr(int bigStage) const {
 
 std::optional<std::string> CSTools::getCurrentStageBattleTime() const {
   if (!CSSchedule::roundOf(stage_)) return {};
-  const std::string start = GameMaths::formatTimeToDate(schedule_->windowStart(stage_, CSWindow::battle));
-  const std::string end = GameMaths::formatTimeToDate(schedule_->windowStart(stage_, CSWindow::playback));
+  const TimeZone& zone = game_.host().clock().zone();
+  const std::string start = GameMaths::formatTimeToDate(schedule_->windowStart(stage_, CSWindow::battle), zone);
+  const std::string end = GameMaths::formatTimeToDate(schedule_->windowStart(stage_, CSWindow::playback), zone);
   return common::getLanguageString(game_, "@CSBattleFightDuration", start, end.substr(end.find(' ') + 1));
 }
