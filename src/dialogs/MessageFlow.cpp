@@ -70,9 +70,17 @@ class MessageFlowSeries {
     makeRoom(batch.size());
     for (size_t index = 0; index < batch.size(); ++index) {
       Layout& line = addLine(game_, "TextPromptAniEx", kStartY);
+      line.setVisible(shown_);
       const float height = isRich ? writeRich(game_, line, batch[index].text) : writePlain(game_, line, batch[index]);
       lines_.emplace_back(line);
       startInTurn(line, index, [this, &line, height] { bringUp(line, height); });
+    }
+  }
+
+  void show(bool shown) {
+    shown_ = shown;
+    for (const NodeRef<Layout>& line : lines_) {
+      if (line) line->setVisible(shown);
     }
   }
 
@@ -94,6 +102,7 @@ class MessageFlowSeries {
 
   Game& game_;
   std::deque<NodeRef<Layout>> lines_;
+  bool shown_ = true;
 };
 
 Color rewardColor(int quality) {
@@ -123,6 +132,8 @@ void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines) {
 void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag) {
   if (lines.size() <= MessageFlowSeries::MaxSize) game.use<MessageFlowSeries>().append(lines, htmlFlag);
 }
+
+void showMessageFlowSeries(Game& game, bool shown) { game.use<MessageFlowSeries>().show(shown); }
 
 namespace common {
 

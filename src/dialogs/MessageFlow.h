@@ -21,6 +21,8 @@ void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines);
 // Adds lines to a stack of the last 12, where each lifts the older ones. A batch of more than 12 is ignored.
 // With `htmlFlag` the texts are markup and bring their own colours.
 void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag = false);
+// Hides the series, and what is added to it, until it is shown again; the lines go on rising meanwhile.
+void showMessageFlowSeries(Game& game, bool shown);
 
 namespace common {
 

@@ -1,6 +1,7 @@
 // The replay viewer.
 #include "battle/BattleTest.h"
 #include "battle/replay/ViewBattlePage.h"
+#include "host/frame/MainFrame.h"
 
 namespace {
 
@@ -62,6 +63,52 @@ TEST_F(ReplayTest, KillsStreaksAndTheirEndsFloatUp) {
   wait(1);
   EXPECT_THAT(floats(), ElementsAre("Ann has slain H1", "Ann has slain H3", "Ann has slain H5", "Ann: killing spree!",
                                     "H7 has slain Ann", "H7 ends Ann's killing spree"));
+}
+
+TEST_F(ReplayTest, ASkillsNameShowsOverTheHeadClearOfTheNameAndGauges) {
+  replay(fight(""));
+  for (const int pos : {0, 1}) {
+    const auto& card = dynamic_cast<Layout&>(*scene().getChildByTag(pos));
+    const Rect badge = card.getVarNode("mSkillAniNode")->children().at(0)->worldBounds();
+    const auto covers = [&](std::string_view name) {
+      return !badge.intersection(card.getVarNode(name)->worldBounds()).isEmpty();
+    };
+    EXPECT_TRUE(covers("mHeadCircle")) << pos;
+    EXPECT_FALSE(covers("mName") || covers("mHpBar") || covers("mMpBar")) << pos;
+  }
+}
+
+TEST_F(ReplayTest, WithTheLogOpenTheCardsKeepTheirSizeAndTheirListEndsAboveIt) {
+  std::string heroes;
+  for (int pos = 2; pos < 16; ++pos) heroes += heroAt(pos);
+  replay(fight("", "", std::string(kRat) + heroes));
+  Page& viewer = page("ViewBattlePage");
+  const auto frame = [&viewer](std::string_view name) { return viewer.node(name).worldBounds(); };
+  const auto firstCard = [this] { return scene().getChildByTag(0)->worldBounds(); };
+  const Rect shut = frame("mContent");
+  const Rect card = firstCard();
+
+  play("tap onOpen\nwait 0.3");
+  EXPECT_EQ(firstCard(), card);
+  EXPECT_EQ(frame("mContent").top(), shut.top());
+  EXPECT_GT(frame("mContent").y, frame("mLogPanel").top());
+
+  play("tap onOpen\nwait 0.3");
+  EXPECT_EQ(frame("mContent"), shut);
+}
+
+TEST_F(ReplayTest, APageOpenedOverTheReplayCoversItsKillLines) {
+  replay(fight(kill(0, 1), "", heroAt(1)));
+  const auto shownLines = [this] {
+    return std::ranges::count_if(host().mainFrame().getMsgNodeForScript().children(),
+                                 [](const auto& line) { return line->isVisible(); });
+  };
+  wait(0.5);
+  EXPECT_EQ(shownLines(), 1);
+  play("open HelpPage");
+  EXPECT_EQ(shownLines(), 0);
+  play("close HelpPage");
+  EXPECT_EQ(shownLines(), 1);
 }
 
 TEST_F(ReplayTest, ATapAsksForAPlayerButNotForAMonster) {

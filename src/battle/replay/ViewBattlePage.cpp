@@ -1,11 +1,16 @@
 #include "battle/replay/ViewBattlePage.h"
 
 #include "battle/replay/ViewBattleSceneHelper.h"
+#include "dialogs/MessageFlow.h"
+#include "host/frame/MainFrame.h"
+#include "host/scene/ScrollView.h"
 #include "runtime/Page.h"
 #include "stage/dungeon/MultiEliteDataManger.h"
 #include "ui/GameUtil.h"
 
 namespace {
+
+constexpr float kLogGap = 8;
 
 class ViewBattlePage final : public Page {
  public:
@@ -23,9 +28,14 @@ class ViewBattlePage final : public Page {
     refreshPage();
   }
 
-  void onExecute() override { playback_.UpdateState(frameTime() * 1000); }
+  void onExecute() override {
+    playback_.UpdateState(frameTime() * 1000);
+    // The kill lines belong to the replay: a page opened over it covers them.
+    showMessageFlowSeries(game(), game().host().mainFrame().topPopup() == name());
+  }
 
   void onExit() override {
+    showMessageFlowSeries(game(), true);
     playback_.resetAllCharacter();
     mLogIsOpen = false;
     GameUtil::purgeCachedData(game());
@@ -42,6 +52,16 @@ class ViewBattlePage final : public Page {
     mLogIsOpen = !mLogIsOpen;
     runAnimation(mLogIsOpen ? "open" : "close");
     setVisible({{"mDownBtn", mLogIsOpen}, {"mUpBtn", !mLogIsOpen}});
+    fitCardsAboveLog();
+  }
+
+  // The cards keep their size: with the log open their list ends above it, its top row staying where it was.
+  void fitCardsAboveLog() {
+    auto& cards = node<ScrollView>("mContent");
+    const float logRoom = node("mLogPanel").contentSize().height + kLogGap;
+    const float change = mLogIsOpen ? -logRoom : logRoom;
+    cards.setViewSize({cards.viewSize().width, cards.viewSize().height + change});
+    cards.setPositionY(cards.position().y - change);
   }
 
   void onClose() {
