@@ -1,4 +1,5 @@
 #include "guild/GuildDataManager.h"
+#include "host/scene/Layout.h"
 #include "host/services/TimeCalculator.h"
 #include "support/ClientTest.h"
 
@@ -221,6 +222,14 @@ TEST_F(GuildTest, BossIsOpenedJoinedAndCountedDown) {
   EXPECT_THAT(sent(), ElementsAre("ALLIANCE_ENTER_C"));
   push(ALLIANCE_CREATE_S, "bossState: 2 bossTime: 0");
   EXPECT_THAT(sent(), ElementsAre("ALLIANCE_ENTER_C"));
+}
+
+TEST_F(GuildTest, TheVitalityTipOpensAboveItsRowBesideTheBossPicture) {
+  enter();
+  const Layout& boss = driver().findLayout("GuildBossIntrusionItem");
+  const Rect tip = driver().findLayout("Tips").worldBounds();
+  EXPECT_GE(tip.y, boss.getVarNode("mAttributeBtn")->worldBounds().top());
+  EXPECT_GE(tip.x, boss.getVarNode("mBossIntrusionLevel")->worldBounds().x);
 }
 
 TEST_F(GuildTest, DamageRankingFindsThePlayer) {
