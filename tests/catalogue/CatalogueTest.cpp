@@ -3,9 +3,19 @@
 #include "host/net/SampleServer.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
+#include "host/scene/Sprite.h"
 #include "support/ClientTest.h"
 
 namespace {
+
+// The shown panels of that image under the node.
+void collectPanels(const Node& node, std::string_view image, std::vector<Rect>& frames) {
+  if (!node.isVisible()) return;
+  if (node.kind() == NodeKind::Scale9Sprite && static_cast<const Sprite&>(node).texture() == image) {
+    frames.push_back(node.worldBounds());
+  }
+  for (const auto& child : node.children()) collectPanels(*child, image, frames);
+}
 
 class CatalogueTest : public ClientTest {
  protected:
@@ -27,6 +37,33 @@ TEST_F(CatalogueTest, EveryPageOpensAndClosesWithSampleData) { visitEveryPage();
 TEST_F(CatalogueTest, EveryPageOpensAndClosesWithEmptyStores) {
   options.noSample = true;
   visitEveryPage();
+}
+
+// A popup leaves a margin at both sides of the screen and ends above the bottom bar; only a player's profile takes
+// the whole height.
+TEST_F(CatalogueTest, EveryPopupStandsClearOfTheScreenSidesAndTheBottomBar) {
+  constexpr float kSideMargin = 4;
+  constexpr std::string_view kWholeHeight = "ViewPlayerInfoPage";
+  const float width = host().scene().windowSize().width;
+  const Node* bar = host().mainFrame().layout().getVarNode("mBottomBar");
+  ASSERT_NE(bar, nullptr);
+  const float barTop = bar->worldBounds().top();
+  for (const std::string& page : driver().pageNames()) {
+    driver().open(page);
+    wait(0.05);
+    std::vector<Rect> popups;
+    collectPanels(host().mainFrame().layout(), "theme/popup", popups);
+    for (const Rect& popup : popups) {
+      EXPECT_GE(popup.x, kSideMargin) << page;
+      EXPECT_LE(popup.right(), width - kSideMargin) << page;
+      if (page != kWholeHeight) {
+        EXPECT_GE(popup.y, barTop) << page;
+      }
+    }
+    driver().close(page);
+    host().mainFrame().showFightPage();
+    wait();
+  }
 }
 
 TEST_F(CatalogueTest, EverySampleAnswerFitsItsSchema) { EXPECT_TRUE(host().sampleServer()->checkAll()); }
