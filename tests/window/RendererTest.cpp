@@ -32,7 +32,7 @@ class Screen : public testing::Test {
   }
 
   // The box around all that is brighter than the backdrop, in the scene's space and above the bottom bar.
-  Rect litArea() {
+  Rect litArea(Uint8 brighterThan = 100) {
     const auto file = std::filesystem::temp_directory_path() / fmt::format("rpg-screen-{}.png", getpid());
     saveScreenshot(host, file);
     const auto read = own(IMG_Load(file.c_str()), "read the screenshot");
@@ -43,7 +43,7 @@ class Screen : public testing::Test {
       const auto* row = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch;
       for (int x = 0; x < shot->w; ++x) {
         const SDL_Rect pixel{x, shot->h - 1 - y, 1, 1};
-        if (row[x * 4] > 100) SDL_UnionRect(&lit, &pixel, &lit);
+        if (row[x * 4] > brighterThan) SDL_UnionRect(&lit, &pixel, &lit);
       }
     }
     return {static_cast<float>(lit.x), static_cast<float>(lit.y), static_cast<float>(lit.w), static_cast<float>(lit.h)};
@@ -68,6 +68,19 @@ TEST_F(Screen, ScrollViewsClipTheirContent) {
   ScrollView& view = add(scene.root(), scene.make<ScrollView>(Size{100, 50}), {200, 600});
   addWhiteBox(view.container(), {40, -500, 1000, 1000});
   EXPECT_EQ(litArea(), (Rect{240, 600, 60, 50}));
+}
+
+TEST_F(Screen, AScrollBarStandsBesideItsViewUnlessThatIsOffTheScreen) {
+  for (const float x : {200.F, scene.windowSize().width - 100}) {
+    ScrollView& view = add(scene.root(), scene.make<ScrollView>(Size{100, 50}), {x, 600});
+    view.setScrollSize({100, 500});
+    // The bar is see-through.
+    const Rect bar = litArea(40);
+    EXPECT_FALSE(bar.isEmpty()) << x;
+    EXPECT_EQ(bar.x >= view.worldBounds().right(), x == 200) << x;
+    EXPECT_LE(bar.right(), scene.windowSize().width) << x;
+    view.removeFromParent();
+  }
 }
 
 TEST_F(Screen, ChildrenInheritScaleTurnAndOpacity) {

@@ -25,6 +25,7 @@ constexpr float kDarkestText = 135;  // brightness, of 255
 constexpr float kBlackTextShownAs = 215;
 constexpr int kBlackBelow = 48;
 constexpr float kScrollBarWidth = 4;
+constexpr float kScrollBarGap = 3;
 constexpr float kShortestScrollBar = 32;
 
 Rect frameOf(const Node& node) { return {0, 0, node.contentSize().width, node.contentSize().height}; }
@@ -124,16 +125,18 @@ void Renderer::drawNode(const Node& node, Context context) {
     case NodeKind::HTMLLabel:
       drawRichText(static_cast<const HostHTMLLabel&>(node), context);
       break;
-    case NodeKind::ScrollView:
+    case NodeKind::ScrollView: {
+      const Rect outside = context.clip;
       context.clip = context.clip.intersection(context.toPixels.apply(frameOf(node)));
       if (context.clip.isEmpty()) return;
-      break;
+      for (const auto& child : node.children()) drawNode(*child, context);
+      return drawScrollBar(static_cast<const ScrollView&>(node), {context.toPixels, outside, context.opacity});
+    }
     default:
       break;
   }
 
   for (const auto& child : node.children()) drawNode(*child, context);
-  if (node.kind() == NodeKind::ScrollView) drawScrollBar(static_cast<const ScrollView&>(node), context);
 }
 
 // A state without an image of its own is shown on the normal one, and the caption follows through the context.
@@ -161,13 +164,21 @@ void Renderer::drawRichText(const HostHTMLLabel& label, const Context& context) 
   }
 }
 
-void Renderer::drawScrollBar(const ScrollView& view, const Context& context) {
+// The bar stands in the margin to the right of the view, clear of the rows; inside the view only where the margin
+// is off the screen.
+void Renderer::drawScrollBar(const ScrollView& view, Context context) {
   const Size size = view.viewSize();
   const float hidden = view.scrollSize().height - size.height;
   if (view.direction() == ScrollDirection::Horizontal || hidden < 1) return;
   const float length = std::max(kShortestScrollBar, size.height * size.height / view.scrollSize().height);
   const float fromBottom = std::clamp(-view.contentOffset().y / hidden, 0.F, 1.F) * (size.height - length);
-  drawPicture({"theme/thumb"}, {size.width - kScrollBarWidth, fromBottom, kScrollBarWidth, length}, {}, context);
+  Rect bar{size.width + kScrollBarGap, fromBottom, kScrollBarWidth, length};
+  const Rect pixels = context.toPixels.apply(bar);
+  if (pixels.intersection(context.clip) != pixels) {
+    bar.x = size.width - kScrollBarWidth;
+    context.clip = context.clip.intersection(context.toPixels.apply(frameOf(view)));
+  }
+  drawPicture({"theme/thumb"}, bar, {}, context);
 }
 
 void Renderer::drawPicture(PictureKey key, Rect frame, Color tint, const Context& context) {

@@ -37,7 +37,7 @@ class Renderer {
   void drawButton(const MenuItemImage& button, Context& context);
   void drawLabel(const Label& label, const Context& context);
   void drawRichText(const HostHTMLLabel& label, const Context& context);
-  void drawScrollBar(const ScrollView& view, const Context& context);
+  void drawScrollBar(const ScrollView& view, Context context);
   void drawPicture(PictureKey key, Rect frame, Color tint, const Context& context);
   void drawText(const std::string& text, float fontSize, Rect frame, TextAlign align, Color color,
                 const Context& context);
