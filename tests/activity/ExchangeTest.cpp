@@ -108,6 +108,19 @@ TEST_F(ExchangeTest, TheSaleStaysWhereThePlayerBoughtAndSurvivesAnUnknownOffer) 
   EXPECT_THAT(errors(), Not(IsEmpty()));
 }
 
+TEST_F(ExchangeTest, TheSaleOffersABuyAtItsLimitAndOutOfStock) {
+  constexpr auto kRow = "Act_TimeLimitPurchaseContent";
+  openAndEnter(26);
+  push(TIME_LIMIT_PURCHASE_INFO_S,
+       "timeLimitItems { id: 2 buyTimes: 3 leftBuyTimes: 0 } timeLimitItems { id: 1 buyTimes: 5 leftBuyTimes: -1 }");
+  EXPECT_THAT(column("mActCanBuyLabel", kRow), ElementsAre("@BuyStr2(3, 3)", "@BuyStr1(5, 5)"));
+  EXPECT_EQ(node("mRemainingQuantity", kRow, 1).text, "0");
+  sent();
+  tap("onBuyBtn", kRow, 1);
+  tap("onBuyBtn", kRow, 2);
+  EXPECT_THAT(sent(), ElementsAre("TIME_LIMIT_BUY_C cfgId: 2", "TIME_LIMIT_BUY_C cfgId: 1"));
+}
+
 TEST_F(ExchangeTest, AGemIsNotItsOwnMaterial) {
   openAndEnter(29);
   tap("onGemUpgrade");

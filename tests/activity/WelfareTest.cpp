@@ -182,6 +182,20 @@ TEST_F(WelfareTest, TheSecondRebateIsAskedForAndLoweredUnderItsOwnId) {
   EXPECT_EQ(info().totalReward(), 0);
 }
 
+TEST_F(WelfareTest, TheRebateIsClaimedAfterItsCountdownUntilTodaysShareIsTaken) {
+  openAndEnter(22);
+  push(RECHARGE_REBATE_INFO_S, "surplusTime: 0");
+  EXPECT_FALSE(isShown("mReceiveBtn"));
+  push(RECHARGE_REBATE_INFO_S, "surplusTime: 0 receiveAward: 0");
+  EXPECT_EQ(textOf("mCD"), "@ActivityRebateClose");
+  sent();
+  tap("onReceive");
+  EXPECT_THAT(sent(), ElementsAre("RECHARGE_REBATE_AWARD_C activityId: 22"));
+  push(RECHARGE_REBATE_INFO_S, "surplusTime: 0 receiveAward: 1");
+  EXPECT_TRUE(isShown("mReceiveBtn"));
+  EXPECT_FALSE(node("mReceiveBtn").enabled);
+}
+
 TEST_F(WelfareTest, AnEmptyProductListIsNotAskedForAgain) {
   openAndEnter(9);
   push(RECHARGE_DOUBLE_S, "leftTimes: 60 items { goodsId: 3 type: 3 ratio: 2 }");
