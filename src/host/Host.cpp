@@ -33,6 +33,8 @@
 namespace {
 
 constexpr float kWindowWidth = 640;
+// Rounds of drawing in one frame.
+constexpr int kDrawPasses = 3;
 
 VaribleManager loadSettings(const HostOptions& options, const ContentFolder& content, Diagnostics& diagnostics) {
   VaribleManager settings(content, diagnostics);
@@ -156,6 +158,8 @@ void Host::step(float seconds) {
   mainFrame().execute();
   scene().update(seconds);
   messages().deliverAll();
+  // A drawing may ask for more, as when it tells another page; what is still asked for after that waits a frame.
+  for (int pass = 0; pass < kDrawPasses && mainFrame().draw(); ++pass) messages().deliverAll();
 
   mainFrame().showWaiting(packets().isWaiting());
   mainFrame().endFrame();

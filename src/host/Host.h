@@ -59,7 +59,7 @@ class Host {
   void start();
   // Closes every page and lets its nodes die. It must come before the logic is destroyed.
   void stop();
-  // One frame: clock, packets, messages, the logic's update, the pages, the scene.
+  // One frame: clock, packets, messages, the logic's update, the pages, the scene, what the pages were asked to draw.
   void step(float seconds);
   // Closes the top popup, or asks whether to log out.
   void pressBackKey();

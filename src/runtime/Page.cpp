@@ -112,6 +112,7 @@ void Page::endShowing() {
   releaseAttachments();
   unblockTouch();
   delayed_.clear();
+  dueDrawings_.clear();
   inputHandler_ = nullptr;
   while (!timers_.empty()) stopTimer(std::string(timers_.back()));
 }
@@ -136,6 +137,20 @@ void Page::hostInputboxEnter(const std::string& content) {
 
 void Page::hostRequestFailed(PacketFailure) {
   dispatch("hostPacketError", [this] { onPacketError(); });
+}
+
+bool Page::hostDraw() {
+  if (dueDrawings_.empty()) return false;
+  // What a drawing asks for goes to the next round.
+  for (const Drawing& drawing : std::exchange(dueDrawings_, {})) dispatch("redraw", drawing.draw);
+  return true;
+}
+
+void Page::askToDraw(std::string_view part, std::function<void()> draw) {
+  if (!entered_) return;
+  const auto due = std::ranges::find(dueDrawings_, part, &Drawing::part);
+  if (due == dueDrawings_.end()) return dueDrawings_.push_back({std::string(part), std::move(draw)});
+  due->draw = std::move(draw);
 }
 
 void Page::dispatchButton(std::string_view event) {

@@ -74,6 +74,14 @@ class Page : public View, public PageHandler {
                                                 const GameMessage& message) { heard(std::get<Message>(message)); });
   }
 
+  // Asks for a part of the page to be drawn once the frame's packets and messages are in, before the frame ends.
+  // However often a part is asked for within a frame, it is drawn once, by the handler asked for last; parts are
+  // drawn in the order first asked for. A page that isn't entered has nothing to draw, and exit forgets what is due.
+  template <class Handler>
+  void redraw(std::string_view part, Handler handler) {
+    askToDraw(part, handler::bind<>(this, std::move(handler)));
+  }
+
   // Stops hearing an opcode for this showing, as when a popup takes it over; `registerPacket` takes it back.
   void removePacket(int opcode);
   void registerPacket(int opcode);
@@ -149,6 +157,11 @@ class Page : public View, public PageHandler {
     std::function<void()> action;
   };
 
+  struct Drawing {
+    std::string part;
+    std::function<void()> draw;
+  };
+
   void hostInit(PageContainer& container) final;
   void hostLoad() final;
   void hostEnter() final;
@@ -159,6 +172,7 @@ class Page : public View, public PageHandler {
   void hostGameMessage(const GameMessage& message) final;
   void hostInputboxEnter(const std::string& content) final;
   void hostRequestFailed(PacketFailure failure) final;
+  bool hostDraw() final;
   void dispatchButton(std::string_view event) final;
   void dispatchAnimationDone(std::string_view timeline) final;
 
@@ -170,6 +184,7 @@ class Page : public View, public PageHandler {
   void addServerUpdateHandler(int opcode, std::function<void()> handler);
   void showInputBox(std::string_view initialText, std::function<void(const std::string&)> handler);
   void schedule(double seconds, std::function<void()> action);
+  void askToDraw(std::string_view part, std::function<void()> draw);
   void runDueActions();
   void endShowing();
 
@@ -183,5 +198,6 @@ class Page : public View, public PageHandler {
   bool blocksTouch_ = false;
   std::function<void(const std::string&)> inputHandler_;
   std::vector<Delayed> delayed_;
+  std::vector<Drawing> dueDrawings_;
   std::vector<std::string> timers_;
 };

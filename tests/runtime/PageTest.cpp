@@ -154,6 +154,34 @@ TEST_F(PageTest, ALoggingPageNamesTheMethodsThatItsEventsCall) {
   EXPECT_THAT(log, Not(HasSubstr("   host")));
 }
 
+TEST_F(PageTest, WhatAFrameAsksToDrawIsDrawnOnceAsLastAskedBeforeItEnds) {
+  ProbePage& below = open("A");
+  ProbePage& above = open("B");
+  above.removePacket(ZQ_pb::NEW_MSG_SYNC_S);
+  heard();
+  int asked = 0;
+  // A burst, in which each packet asks for the list and each refresh for the title.
+  below.on(ZQ_pb::NEW_MSG_SYNC_S, [&] {
+    below.redraw("list", [&, last = ++asked] {
+      below.note(numbered("list ", last));
+      PageManager::refreshPage(game(), "A", "told");
+    });
+  });
+  below.onRefresh("Burst", [&] { below.redraw("title", [&] { below.note("title"); }); });
+  for (int i = 0; i < 3; ++i) {
+    receive(ZQ_pb::NEW_MSG_SYNC_S);
+    PageManager::refreshPage(game(), "Burst");
+  }
+  above.redraw("list", [&] { above.note("list"); });
+  above.close();
+  EXPECT_THAT(heard(), IsEmpty());
+
+  wait();
+  EXPECT_THAT(heard(), ElementsAre("B exit", "A list 3", "A title", "A refresh told"));
+  wait();
+  EXPECT_THAT(heard(), IsEmpty());
+}
+
 TEST_F(PageTest, PagesThatAnswerEachOtherForeverDoNotHangTheClient) {
   open("A").onRefresh("Echo", [this] { PageManager::refreshPage(game(), "Echo"); });
   PageManager::refreshPage(game(), "Echo");

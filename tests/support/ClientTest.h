@@ -50,6 +50,8 @@ class ClientTest : public testing::Test {
   void play(std::string_view script);
   void tap(std::string_view event, std::string_view layout = {}, int nth = 1) { driver().tap(event, layout, nth); }
   void push(int opcode, std::string_view text = {}) { driver().push(opcode, text); }
+  // A packet without a frame: several make a burst, which the next `wait()` finds together.
+  void receive(int opcode, std::string_view text = {}) { driver().receive(opcode, text); }
   // Syncs those fields of the hero's record: "level: 30".
   void pushHero(std::string_view fields);
   // Sets those of the player's balances: "gold: 20".

@@ -154,6 +154,12 @@ void MainFrame::deliverInput(const std::string& content) {
   diagnostics_.protect(receiver.pageName(), [&] { receiver.handler_->hostInputboxEnter(content); });
 }
 
+bool MainFrame::draw() {
+  bool drew = false;
+  forEachEntered([&drew](PageContainer& container) { drew = container.handler_->hostDraw() || drew; });
+  return drew;
+}
+
 void MainFrame::endFrame() { closed_.clear(); }
 
 void MainFrame::deliverMessage(const GameMessage& message) {

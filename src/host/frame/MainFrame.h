@@ -66,6 +66,8 @@ class MainFrame {
   void deliverPacket(const Packet& packet);
   void deliverFailure(PacketFailure failure);
   void deliverInput(const std::string& content);
+  // Each entered page draws what it was asked to during the frame; true when any did.
+  bool draw();
   void endFrame();
 
   // From the bottom to the top.

@@ -23,4 +23,7 @@ class PageHandler {
   virtual void hostGameMessage(const GameMessage& message) = 0;
   virtual void hostInputboxEnter(const std::string& content) = 0;
   virtual void hostRequestFailed(PacketFailure failure) = 0;
+  // Once the frame's packets and messages are in, before it ends: what the page was asked to draw in the meantime.
+  // True when it drew anything.
+  virtual bool hostDraw() { return false; }
 };

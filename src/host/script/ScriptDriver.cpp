@@ -192,9 +192,16 @@ void ScriptDriver::drag(Point from, Point to) {
 }
 
 void ScriptDriver::push(int opcode, std::string_view text) {
+  receive(opcode, text);
+  frame();
+}
+
+void ScriptDriver::receive(int opcode, std::string_view text) { host_.packets().receive(opcode, encode(opcode, text)); }
+
+std::string ScriptDriver::encode(int opcode, std::string_view text) {
   const auto* known = protocol::findOpcode(opcode);
   if (!known) throw ScriptError(fmt::format("there is no opcode {}", opcode));
-  pushRaw(opcode, encodeText(*known, text));
+  return encodeText(*known, text);
 }
 
 void ScriptDriver::pushRaw(int opcode, std::string_view bytes) {

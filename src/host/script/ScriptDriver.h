@@ -43,6 +43,10 @@ class ScriptDriver {
   // A packet from the server, as protobuf text in which required fields may be missing.
   void push(int opcode, std::string_view text = {});
   void pushRaw(int opcode, std::string_view bytes);
+  // The same without a frame: packets that arrive together, as the next frame finds them.
+  void receive(int opcode, std::string_view text = {});
+  // The body of a `push`.
+  static std::string encode(int opcode, std::string_view text);
   void setServerOn(bool on);
   void fail(PacketFailure failure);
 
