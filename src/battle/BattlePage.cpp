@@ -102,7 +102,7 @@ class BattlePage final : public Page {
       panel_.refreshChatPage();
       fight_.fightBossOrArena();
     } else if (!panel_.chat().obey(command)) {
-      panel_.refreshChatPage();
+      redraw("chat", [this] { panel_.refreshChatPage(); });
     }
   }
 

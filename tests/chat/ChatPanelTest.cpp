@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "battle/BattleState.h"
 #include "config/GameConfig.h"
 #include "host/scene/HostHTMLLabel.h"
@@ -107,6 +109,21 @@ TEST_F(ChatPanelTest, NoChannelLetsMarkupThrough) {
   push(MESSAGE_PUSH_S, R"(msgBoxUnit { playerId: 5 } friendMsg { senderName: "<p>" area: "#v1#" message: "<br/>" })");
   tap("onPersonalChannelBtn");
   EXPECT_THAT(lines(), ElementsAre("*p*[*v1*]: *br/*"));
+}
+
+TEST_F(ChatPanelTest, ABurstIsDrawnOnceAsTheFrameEndsWithItsLastLines) {
+  openChat();
+  const Strings before = lines();
+  constexpr int kBurst = 3 * GameConfig::ChatMsgMaxSize;
+  for (int i = 1; i <= kBurst; ++i) {
+    receive(PUSH_CHAT_S, fmt::format(R"(chatMsg {{ type: 0 playerId: 7 name: "Wrenna" chatMsg: "line {}" }})", i));
+  }
+  EXPECT_EQ(lines(), before);
+  wait();
+  const Strings shown = lines();
+  ASSERT_EQ(shown.size(), GameConfig::ChatMsgMaxSize + 1);
+  EXPECT_EQ(shown.front(), fmt::format("Wrenna: line {}", kBurst - GameConfig::ChatMsgMaxSize));
+  EXPECT_EQ(shown.back(), fmt::format("Wrenna: line {}", kBurst));
 }
 
 TEST_F(ChatPanelTest, ATapListsTheSpeakersAndADragHoldsTheList) {
