@@ -16,7 +16,9 @@ class ArenaRankPage final : public Page {
   explicit ArenaRankPage(Game& game) : Page(game, "ArenaRankPage", {.layoutFile = "ArenaRankingPopUp"}) {
     on("onClose", &ArenaRankPage::close);
     on("onRankBtn", [] {});
-    on(ZQ_pb::ARENA_RANKING_LIST_S, &ArenaRankPage::showRanking);
+    on(ZQ_pb::ARENA_RANKING_LIST_S, [this](const Arena_pb::ZQArenaRankingListRet& reply) {
+      redraw("rankings", [this, reply] { showRanking(reply); });
+    });
   }
 
  private:

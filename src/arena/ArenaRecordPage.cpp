@@ -69,7 +69,7 @@ class ArenaRecordPage final : public Page {
   explicit ArenaRecordPage(Game& game) : Page(game, "ArenaRecordPage", {.layoutFile = "ArenaRecordPopUp"}) {
     on("onClose", &ArenaRecordPage::close);
     on("onHelp", [] {});
-    onRefresh(&ArenaRecordPage::rebuildAllItem);
+    onRefresh([this] { redraw("records", &ArenaRecordPage::rebuildAllItem); });
   }
 
  private:

@@ -36,7 +36,8 @@ class FriendPage final : public Page {
     on("onSearchFriend", [&game] { PageManager::pushPage(game, "FriendSearchPopPage"); });
     on("onFriendRecommend", [&game] { PageManager::pushPage(game, "FriendRecommendPage"); });
     on("onHelp", [&game] { PageManager::showHelp(game, GameConfig::HelpKey::HELP_FRIEND); });
-    on(ZQ_pb::FRIEND_LIST_S, &FriendPage::showFriends);
+    on(ZQ_pb::FRIEND_LIST_S,
+       [this](const Friend_pb::ZQFriendListRet& reply) { redraw("friends", [this, reply] { showFriends(reply); }); });
     onRefresh(&FriendPage::requestFriends);
   }
 

@@ -67,10 +67,15 @@ void GuildDataManager::requestRankingList() { common::sendEmptyPacket(game_, ZQ_
 void GuildDataManager::getHarmRank() { common::sendEmptyPacket(game_, ZQ_pb::ALLIANCE_HARMSORT_C, Wait::no); }
 
 void GuildDataManager::setGuildMemberList(const ZQAllianceMemberS& reply) {
-  data_.memberList = copyOf(reply.memberlist());
-  std::ranges::stable_sort(data_.memberList, std::greater(), [](const AllianceMember& member) {
-    return std::pair(member.postion(), member.battlepoint());
+  // Sorted as pointers, so that each member is copied once and never moved.
+  std::vector<const AllianceMember*> sorted;
+  for (const AllianceMember& member : reply.memberlist()) sorted.push_back(&member);
+  std::ranges::stable_sort(sorted, std::greater(), [](const AllianceMember* member) {
+    return std::pair(member->postion(), member->battlepoint());
   });
+  data_.memberList.clear();
+  data_.memberList.reserve(sorted.size());
+  for (const AllianceMember* member : sorted) data_.memberList.push_back(*member);
 }
 
 void GuildDataManager::setShopList(const ZQAllianceShopS& reply) { data_.shopList = copyOf(reply.items()); }

@@ -82,7 +82,7 @@ class GuildMembersPage final : public GuildPopup {
     on("onContendArray", [this] { send(ZQ_pb::ALLIANCE_BATTLE_ENTER_C); });
     on(ZQ_pb::ALLIANCE_MEMBER_S, [this](const ZQAllianceMemberS& reply) {
       manager_.setGuildMemberList(reply);
-      draw();
+      redraw("members", &GuildMembersPage::draw);
     });
     onRefresh([this] { manager_.getMemberList(); });
   }

@@ -12,7 +12,7 @@ class GuildRankingPage final : public GuildPopup {
     on(ZQ_pb::ALLIANCE_RANKING_S, [this](const ZQAllianceRankingS& reply) {
       if (!reply.showtag()) notify("@GuildNoRankList");
       manager_.setRankInfo(reply);
-      draw();
+      redraw("rankings", &GuildRankingPage::draw);
     });
   }
 

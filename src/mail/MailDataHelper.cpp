@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "config/TextTables.h"
 #include "host/Log.h"
@@ -48,7 +49,6 @@ void MailDataHelper::onReceiveMailPacket(const Mail_pb::OPMailInfoRet& reply) {
   if (reply.mails().empty()) return;
   lastMail_ = *reply.mails().rbegin();
   for (const MailInfo& mail : reply.mails()) file(mail);
-  std::ranges::sort(mails_, std::greater{}, precedence);
 
   PageManager::sendNewInfo(game_, Const_pb::NEW_MAIL);
   PageManager::refreshPage(game_, "MailPage");
@@ -59,6 +59,7 @@ void MailDataHelper::file(const MailInfo& mail) {
   if (!mailInvalidateList.insert(mail.id()).second) return logInfo("already in the list");
   if (mail.type() == Mail_pb::ARENA_ALL) return mailAreanAll_.push_back(mail);
   mails_.push_back(mail);
+  sorted_ = false;
   if (const auto tab = tabOf(mail)) unseenTabs_.insert(*tab);
 }
 
@@ -70,9 +71,14 @@ void MailDataHelper::removeTaken(const Mail_pb::OPMailGetRet& reply) {
   std::erase_if(mails_, taken);
 }
 
+const MailDataHelper::Mails& MailDataHelper::mails() const {
+  if (!std::exchange(sorted_, true)) std::ranges::sort(mails_, std::greater{}, precedence);
+  return mails_;
+}
+
 MailDataHelper::Mails MailDataHelper::mailsOf(MailTab tab) const {
   Mails shown;
-  std::ranges::copy_if(mails_, std::back_inserter(shown), [tab](const MailInfo& mail) { return tabOf(mail) == tab; });
+  std::ranges::copy_if(mails(), std::back_inserter(shown), [tab](const MailInfo& mail) { return tabOf(mail) == tab; });
   return shown;
 }
 

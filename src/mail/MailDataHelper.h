@@ -31,7 +31,7 @@ class MailDataHelper {
   void ResetMailData();
 
   // Reward mails first, the month card's at their head; then the newest first.
-  const Mails& mails() const { return mails_; }
+  const Mails& mails() const;
   Mails mailsOf(MailTab tab) const;
   // The arena records, in the order of their arrival. They are in no tab.
   const Mails& mailAreanAll() const { return mailAreanAll_; }
@@ -49,7 +49,9 @@ class MailDataHelper {
 
   Game& game_;
   std::set<std::int64_t> mailInvalidateList;  // the ids that are held
-  Mails mails_;
+  // Put in order when next read, so that a burst of replies sorts once.
+  mutable Mails mails_;
+  mutable bool sorted_ = true;
   Mails mailAreanAll_;
   std::optional<Mail_pb::MailInfo> lastMail_;
   std::set<MailTab> unseenTabs_;

@@ -89,10 +89,10 @@ class MailPage final : public Page {
     on("onSystem", [this] { chooseTab(MailTab::SystemMail); });
     on(ZQ_pb::MAIL_GET_S, [this](const Mail_pb::OPMailGetRet& reply) {
       store_.removeTaken(reply);
-      refreshPage();
+      redraw("mails", &MailPage::refreshPage);
     });
     on(ZQ_pb::MAIL_SEE_MULTIELITE_BATTLE_REPORT_S, &MailPage::playDungeonReport);
-    onRefresh(&MailPage::refreshPage);
+    onRefresh([this] { redraw("mails", &MailPage::refreshPage); });
   }
 
  private:

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "guild/GuildDataManager.h"
 #include "host/scene/Layout.h"
 #include "host/services/TimeCalculator.h"
@@ -262,6 +264,31 @@ TEST_F(GuildTest, MembersAreSortedAndOnlyTheLeaderSeesWhoIsAway) {
   sent();
   tap("onGuildMember", "GuildMemberContent", 3);
   EXPECT_THAT(sent(), ElementsAre(StartsWith("SEE_OTHER_PLAYER_INFO_C")));
+}
+
+TEST_F(GuildTest, ABurstOfListsIsDrawnOnceWithTheLast) {
+  enterOffline();
+  const struct {
+    const char* page;
+    int opcode;
+    const char* body;
+    const char* row;
+    const char* label;
+  } lists[] = {
+      {"GuildMembersPage", ALLIANCE_MEMBER_S, R"(memberList {{ id: 1 name: "{}" }})", "GuildMemberContent", "mName"},
+      {"GuildRankingPage", ALLIANCE_RANKING_S, R"(showTag: true rankings {{ id: 1 name: "{}" }})",
+       "GuildRankingContent", "mGuildName"},
+  };
+  for (const auto& list : lists) {
+    driver().open(list.page);
+    const Strings before = column(list.label, list.row);
+    for (const char* name : {"First", "Second", "Last"})
+      receive(list.opcode, fmt::format(fmt::runtime(list.body), name));
+    EXPECT_EQ(column(list.label, list.row), before) << list.page;
+    wait();
+    EXPECT_THAT(column(list.label, list.row), ElementsAre("Last")) << list.page;
+    tap("onClose");
+  }
 }
 
 TEST_F(GuildTest, LeaderOperatesOnMembers) {

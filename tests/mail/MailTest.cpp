@@ -38,6 +38,18 @@ TEST_F(MailTest, FilesEachMailOnceInOrderAndAsksFromTheLast) {
   EXPECT_TRUE(isShown("mMailSystemPoint"));
 }
 
+TEST_F(MailTest, MailsOfABurstAreShownInOrder) {
+  options.noSample = true;
+  play("open MailPage");
+  for (const char* mail :
+       {"id: 3 type: Normal", "id: 9 type: Reward", "id: 5 type: Normal", "id: 7 type: Reward mailId: 7"}) {
+    receive(MAIL_INFO_S, std::string("mails { mailClassify: 1 ") + mail + " }");
+  }
+  wait();
+  EXPECT_THAT(ids(), ElementsAre(7, 9, 5, 3));
+  EXPECT_EQ(rowCount("MailContent"), 4);
+}
+
 TEST_F(MailTest, BatchesTouchOneTabAndTheDotGoesOutWithTheLastReward) {
   play("open MailPage\nwait 0.1");
   EXPECT_THAT(textOf("mMaillPrizeExplain"),
