@@ -10,6 +10,7 @@ class BenchClient : public Client {
  public:
   BenchClient();
 
+  ScriptDriver& driver() { return driver_; }
   void frame() { driver_.frame(); }
   // Delivers a packet and its messages, without a frame.
   void receive(int opcode, std::string_view bytes);
