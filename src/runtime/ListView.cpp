@@ -20,9 +20,11 @@ struct ListView::Rows : std::enable_shared_from_this<Rows> {
 
   // A row that fails is reported, and the others are drawn.
   void bindRow(Layout& layout, size_t index) {
-    auto row = views[&layout].lock();
+    Held& held = views[&layout];
+    auto row = held.weak.lock();
     if (!row) {
-      views[&layout] = row = std::make_shared<Row>(game);
+      row = std::make_shared<Row>(game);
+      held = {row, row.get()};
       Row::handTo(layout, row);
     }
     row->index_ = index;
@@ -72,10 +74,19 @@ struct ListView::Rows : std::enable_shared_from_this<Rows> {
     }
   }
 
-  std::vector<std::shared_ptr<Row>> living() {
-    std::erase_if(views, [](const auto& view) { return view.second.expired(); });
+  // In the order of their entries. A row is held only once it is wanted: this runs every frame, and most rows have
+  // nothing to run.
+  std::vector<std::shared_ptr<Row>> living(bool (*wanted)(const Row&) = nullptr) {
     std::vector<std::shared_ptr<Row>> rows;
-    for (const auto& [layout, row] : views) rows.push_back(row.lock());
+    for (auto at = views.begin(); at != views.end();) {
+      const Held& held = at->second;
+      if (held.weak.expired()) {
+        at = views.erase(at);
+        continue;
+      }
+      if (!wanted || wanted(*held.row)) rows.push_back(held.weak.lock());
+      ++at;
+    }
     std::ranges::sort(rows, {}, &Row::index);
     return rows;
   }
@@ -83,7 +94,12 @@ struct ListView::Rows : std::enable_shared_from_this<Rows> {
   Game& game;
   NodeRef<ScrollView> scrollView;
   std::shared_ptr<const Bind> bind;
-  std::map<const Layout*, std::weak_ptr<Row>> views;
+  // The row of a layout dies with it; `row` may be read while `weak` hasn't expired.
+  struct Held {
+    std::weak_ptr<Row> weak;
+    const Row* row = nullptr;
+  };
+  std::map<const Layout*, Held> views;
   std::vector<NodeRef<Layout>> plain;
   float plainGap = 0;
 };
@@ -144,7 +160,7 @@ void ListView::setOffset(Point offset) { scrollView().setContentOffset(scrollVie
 ScrollView& ListView::scrollView() const { return *rows_->scrollView; }
 
 void ListView::update() {
-  for (const auto& row : rows_->living()) {
+  for (const auto& row : rows_->living([](const Row& row) { return row.hasAttachments(); })) {
     if (row->isLoaded() && row->layout().isInScene() && row->layout().isVisible()) row->updateAttachments();
   }
 }

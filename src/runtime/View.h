@@ -134,6 +134,7 @@ class View {
   void detach(std::string_view key);
   // For the owner of a sub-layout's view: passes the frame on to its attachments.
   void updateAttachments();
+  bool hasAttachments() const { return !attachments_.empty(); }
   void releaseAttachments();
 
  protected:
