@@ -20,11 +20,13 @@ struct ListView::Rows : std::enable_shared_from_this<Rows> {
 
   // A row that fails is reported, and the others are drawn.
   void bindRow(Layout& layout, size_t index) {
-    Held& held = views[&layout];
-    auto row = held.weak.lock();
+    auto at = std::ranges::lower_bound(views, &layout, {}, &Held::layout);
+    if (at == views.end() || at->layout != &layout) at = views.insert(at, {&layout});
+    auto row = at->weak.lock();
     if (!row) {
       row = std::make_shared<Row>(game);
-      held = {row, row.get()};
+      at->weak = row;
+      at->row = row.get();
       Row::handTo(layout, row);
     }
     row->index_ = index;
@@ -77,15 +79,10 @@ struct ListView::Rows : std::enable_shared_from_this<Rows> {
   // In the order of their entries. A row is held only once it is wanted: this runs every frame, and most rows have
   // nothing to run.
   std::vector<std::shared_ptr<Row>> living(bool (*wanted)(const Row&) = nullptr) {
+    std::erase_if(views, [](const Held& held) { return held.weak.expired(); });
     std::vector<std::shared_ptr<Row>> rows;
-    for (auto at = views.begin(); at != views.end();) {
-      const Held& held = at->second;
-      if (held.weak.expired()) {
-        at = views.erase(at);
-        continue;
-      }
+    for (const Held& held : views) {
       if (!wanted || wanted(*held.row)) rows.push_back(held.weak.lock());
-      ++at;
     }
     std::ranges::sort(rows, {}, &Row::index);
     return rows;
@@ -96,10 +93,12 @@ struct ListView::Rows : std::enable_shared_from_this<Rows> {
   std::shared_ptr<const Bind> bind;
   // The row of a layout dies with it; `row` may be read while `weak` hasn't expired.
   struct Held {
+    const Layout* layout = nullptr;
     std::weak_ptr<Row> weak;
     const Row* row = nullptr;
   };
-  std::map<const Layout*, Held> views;
+  // In the order of their layouts, to be found quickly and walked every frame.
+  std::vector<Held> views;
   std::vector<NodeRef<Layout>> plain;
   float plainGap = 0;
 };
