@@ -6,6 +6,7 @@
 #include "activity/ActivityConfig.h"
 #include "activity/ActivityRecords.h"
 #include "activity/snowfield/SnowfieldRecord.h"
+#include "config/ActivityTables.h"
 #include "config/GameConfig.h"
 #include "config/ResourceTables.h"
 #include "dialogs/DecisionPage.h"
@@ -116,15 +117,14 @@ class SnowTreasurePage final : public ActivityBasePage {
 
   bool isSingleMode() const { return record_.mode == SnowfieldRecord::kSingle; }
 
-  Rewards stageRewards() const {
-    if (record_.curStage < 1 || record_.curStage > std::ssize(Snowfield::reward)) return {};
-    return ConfigManager::getRewardById(game(), Snowfield::reward.at(record_.curStage - 1));
+  std::optional<Reward> stageReward() const {
+    if (record_.curStage < 1 || record_.curStage > std::ssize(Snowfield::reward)) return std::nullopt;
+    return ConfigManager::getFirstRewardById(game(), Snowfield::reward.at(record_.curStage - 1));
   }
 
   void drawStageReward() {
-    if (const Rewards rewards = stageRewards(); !rewards.empty() && !rewards.front().isEmpty()) {
-      NodeHelper::fillResource(*this, rewards.front(),
-                               {.picNode = "mPic1", .frameNode = "mFrame1", .nameNode = "mNum1"});
+    if (const std::optional<Reward> reward = stageReward()) {
+      NodeHelper::fillResource(*this, *reward, {.picNode = "mPic1", .frameNode = "mFrame1", .nameNode = "mNum1"});
       return;
     }
     NodeHelper::setMenuItemQuality(*this, "mFrame1", GameConfig::Default::Quality);
@@ -180,7 +180,7 @@ class SnowTreasurePage final : public ActivityBasePage {
   }
 
   void onShowGift() {
-    if (const Rewards rewards = stageRewards(); !rewards.empty()) GameUtil::showTip(*this, "mPrize1", rewards.front());
+    if (const std::optional<Reward> reward = stageReward()) GameUtil::showTip(*this, "mPrize1", *reward);
   }
 
   void onShowItem(int cell) {

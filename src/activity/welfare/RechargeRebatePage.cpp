@@ -1,5 +1,6 @@
 // Both rebates: while the countdown runs the player recharges, and after it a share comes back each day.
 #include "activity/ActivityBasePage.h"
+#include "activity/ActivityConfig.h"
 #include "activity/ActivityInfo.h"
 #include "activity/welfare/WelfarePages.h"
 #include "config/GameConfig.h"
@@ -31,9 +32,9 @@ class RechargeRebatePage final : public ActivityBasePage {
 
   template <class Request>
   void ask(protocol::Opcode<Request> opcode) {
-    const bool isSecond = game().use<GlobalData>().nowActivityId == Const_pb::RECHARGE_REBATE2;
     Request request;
-    request.set_activityid(isSecond ? Const_pb::RECHARGE_REBATE2 : Const_pb::RECHARGE_REBATE);
+    request.set_activityid(
+        ActivityConfig::servedBy(name(), game().use<GlobalData>().nowActivityId).value_or(Const_pb::RECHARGE_REBATE));
     send(opcode, request);
   }
 
