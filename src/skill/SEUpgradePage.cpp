@@ -103,6 +103,8 @@ class SEUpgradePage final : public Page {
 
   void refreshCostItem() {
     items_ = step() ? step()->costItem : Rewards();
+    // An empty cell, or "0", reads as one empty kind: a level that takes no item.
+    std::erase_if(items_, &Reward::isEmpty);
     if (items_.size() > kSlotSets.size()) {
       logWarning("SEUpgradePageBase:refreshCostItem ERROR:skillEnhance.txt not correct!");
       items_.clear();

@@ -137,6 +137,8 @@ TipOptions offerTip(Game& game, const Reward& offer) {
 }
 
 std::optional<TipText> getTipStr(Game& game, const Reward& reward, TipOptions options) {
+  // What an empty reward cell reads as: nothing to describe, and nothing wrong.
+  if (reward.isEmpty()) return std::nullopt;
   const auto resource = ResManagerForScript::getResInfoByTypeAndId(game, reward);
   if (!resource) return std::nullopt;
   const Lines lines = tipLines(game, *resource, options);

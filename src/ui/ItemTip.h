@@ -35,7 +35,7 @@ namespace GameUtil {
 // For something that a shop sells.
 TipOptions offerTip(Game& game, const Reward& offer);
 
-// Nothing for a role or an unknown resource.
+// Nothing for a role, an unknown resource or an empty entry.
 std::optional<TipText> getTipStr(Game& game, const Reward& reward, TipOptions options = {});
 
 // Opens the tip beside the node, which may be null. The next touch closes it and then calls `onHide`.

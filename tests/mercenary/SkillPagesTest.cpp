@@ -177,6 +177,15 @@ TEST_F(SkillPagesTest, AnEvolutionAsksFirstAndSpendsNoMoreThanTheLevelNeeds) {
   EXPECT_EQ(node("mUpgrade", "SkillSpecialtyContent", 3).image, SEConfig::SEUp);
 }
 
+TEST_F(SkillPagesTest, ALevelThatTakesNoItemShowsNoSlot) {
+  replaceTable("SkillOrder.txt", "1|105|1\n");
+  push(ZQ_pb::SKILL_INFO_SYNC_S, "skillInfos { roleId: 1 id: 5 itemId: 105 skillLevel: 1 }");
+  openSpecialty();
+  tap("onUpgrade", "SkillSpecialtyContent", 1);
+  for (const char* set : {"mSkillNode1", "mSkillNode2", "mSkillNode3"}) EXPECT_FALSE(isShown(set)) << set;
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 TEST_F(SkillPagesTest, TheFirstUnmetRequirementRefusesALevel) {
   openSpecialty();
   tap("onUpgrade", "SkillSpecialtyContent", 3);

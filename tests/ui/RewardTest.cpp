@@ -122,6 +122,8 @@ TEST_F(RewardTest, ATouchClosesTheTipAndCallsOnlyThatTipsFunction) {
 }
 
 TEST_F(RewardTest, TipTextsByKind) {
+  EXPECT_FALSE(GameUtil::getTipStr(game(), Reward{}));
+  EXPECT_THAT(errors(), IsEmpty()) << "an empty entry, as an empty reward cell gives";
   EXPECT_FALSE(GameUtil::getTipStr(game(), {Reward::kRole, 1, 1}));
   EXPECT_EQ(GameUtil::getTipStr(game(), {Reward::kPlayerAttr, 2001, 1})->markup,
             common::fillHtmlStr(game(), "TipForGuild"));
