@@ -77,6 +77,30 @@ TEST_F(SnowfieldTest, OnlyTheContinuousModeLeavesCellsOpen) {
   EXPECT_EQ(textOf("mNum1"), "Bronze Key");
 }
 
+// The second stage's reward row is "0", the third's empty.
+class SnowfieldEmptyPrizeTest : public SnowfieldTest {
+ protected:
+  void SetUp() override {
+    replaceTable("reward/activity.txt", "35001|30000_63011_1\n35002|0\n35003|\n");
+    SnowfieldTest::SetUp();
+  }
+};
+
+TEST_F(SnowfieldEmptyPrizeTest, AStageWithAnEmptyRewardShowsNoSlotAndOnlyAStageWithoutOneIsForbidden) {
+  pushInfo("mode: 1 curStage: 1");
+  EXPECT_EQ(textOf("mNum1"), "Bronze Key");
+  for (const int stage : {2, 3}) {
+    pushInfo(fmt::format("mode: 1 curStage: {}", stage));
+    EXPECT_FALSE(isShown("mPrize1")) << stage;
+    EXPECT_THAT(node("mPic1").image, Not(HasSubstr("locked"))) << stage;
+    EXPECT_EQ(textOf("mNum1"), "") << stage;
+  }
+  pushInfo("mode: 1 curStage: 9");
+  EXPECT_TRUE(isShown("mPrize1"));
+  EXPECT_THAT(node("mPic1").image, HasSubstr("locked"));
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
 TEST_F(SnowfieldTest, TheModeRequestNamesTheModeInForce) {
   pushInfo("mode: 1");
   tap("onCollectReward");

@@ -24,6 +24,13 @@ Node& topRoot(Host& host) {
   return pages.back()->root();
 }
 
+// Fills `to` with links to the entries of `from`.
+void linkEntries(const std::filesystem::path& from, const std::filesystem::path& to) {
+  for (const auto& entry : std::filesystem::directory_iterator(from)) {
+    std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+  }
+}
+
 void appendShownText(const Node& node, std::string& text) {
   if (!node.isVisible()) return;
   if (node.kind() == NodeKind::Label || node.kind() == NodeKind::HTMLLabel) text += NodeState::of(node).text + '\n';
@@ -47,20 +54,24 @@ void ClientTest::replaceTable(const std::string& file, std::string rows) {
   if (overlay_.empty()) {
     std::string name = testing::TempDir() + "contentXXXXXX";
     overlay_ = mkdtemp(name.data());
-    for (const auto& entry : fs::directory_iterator(sample)) {
-      if (entry.path().filename() != "tables") fs::create_symlink(entry.path(), overlay_ / entry.path().filename());
-    }
-    fs::create_directory(overlay_ / "tables");
-    for (const auto& entry : fs::directory_iterator(sample / "tables")) {
-      fs::create_symlink(entry.path(), overlay_ / "tables" / entry.path().filename());
-    }
+    linkEntries(sample, overlay_);
     options.content = overlay_;
   }
+  // Each folder on the way becomes one of the overlay's own, so that the file can be replaced in it alone.
+  const fs::path table = fs::path("tables") / file;
+  fs::path folder;
+  for (const fs::path& part : table.parent_path()) {
+    folder /= part;
+    if (!fs::is_symlink(overlay_ / folder)) continue;
+    fs::remove(overlay_ / folder);
+    fs::create_directory(overlay_ / folder);
+    linkEntries(sample / folder, overlay_ / folder);
+  }
   std::string header;
-  std::getline(std::ifstream(sample / "tables" / file), header);
-  fs::remove(overlay_ / "tables" / file);
+  std::getline(std::ifstream(sample / table), header);
+  fs::remove(overlay_ / table);
   std::ranges::replace(rows, '|', '\t');
-  std::ofstream(overlay_ / "tables" / file) << header << '\n' << rows;
+  std::ofstream(overlay_ / table) << header << '\n' << rows;
 }
 
 void ClientTest::restart() {

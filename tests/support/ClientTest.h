@@ -42,8 +42,8 @@ class ClientTest : public testing::Test {
   Host& host();
   // Ends the client; its next use starts a fresh one.
   void restart();
-  // Before the client starts: the sample content, but with these rows under the header of one of its tables. Cells are
-  // separated by "|".
+  // Before the client starts: the sample content, but with these rows under the header of one of its tables, which may
+  // be a file of a table's folder ("reward/activity.txt"). Cells are separated by "|".
   void replaceTable(const std::string& file, std::string rows);
 
   // Script commands, one a line.

@@ -117,19 +117,25 @@ class SnowTreasurePage final : public ActivityBasePage {
 
   bool isSingleMode() const { return record_.mode == SnowfieldRecord::kSingle; }
 
-  std::optional<Reward> stageReward() const {
+  std::optional<int> stageRewardId() const {
     if (record_.curStage < 1 || record_.curStage > std::ssize(Snowfield::reward)) return std::nullopt;
-    return ConfigManager::getFirstRewardById(game(), Snowfield::reward.at(record_.curStage - 1));
+    return Snowfield::reward.at(record_.curStage - 1);
   }
 
+  // A stage's reward shows as any other, so one whose reward row is empty shows no slot. Only a stage that the
+  // catalogue has no reward for shows the forbidden picture.
   void drawStageReward() {
-    if (const std::optional<Reward> reward = stageReward()) {
-      NodeHelper::fillResource(*this, *reward, {.picNode = "mPic1", .frameNode = "mFrame1", .nameNode = "mNum1"});
+    setText("mNum1", "");
+    if (const std::optional<int> rewardId = stageRewardId()) {
+      // The name stands in the count's label; the page answers taps itself.
+      NodeHelper::fillRewardItemWithParams(
+          *this, ConfigManager::getRewardById(game(), *rewardId), 1,
+          {.mainNode = "mPrize", .countNode = "mNum", .nameNode = "mNum", .tipEvent = ""});
       return;
     }
+    setVisible("mPrize1", true);
     NodeHelper::setMenuItemQuality(*this, "mFrame1", GameConfig::Default::Quality);
     setImage("mPic1", GameConfig::MercenarySkillState::forbidden);
-    setText("mNum1", "");
   }
 
   const Reward* foundIn(int cell) const {
@@ -180,7 +186,9 @@ class SnowTreasurePage final : public ActivityBasePage {
   }
 
   void onShowGift() {
-    if (const std::optional<Reward> reward = stageReward()) GameUtil::showTip(*this, "mPrize1", *reward);
+    const std::optional<int> rewardId = stageRewardId();
+    const std::optional<Reward> reward = rewardId ? ConfigManager::getFirstRewardById(game(), *rewardId) : std::nullopt;
+    if (reward) GameUtil::showTip(*this, "mPrize1", *reward);
   }
 
   void onShowItem(int cell) {
