@@ -153,12 +153,14 @@ void Pager::bindPage(size_t index) {
 void Pager::hear(const Touch& touch) {
   if (touch.phase == TouchPhase::Began) return beginDrag();
   if (drag_ == Drag::none) return;
-  if (strays(touch.location)) return settle(index_);
-  if (touch.phase == TouchPhase::Moved) return drag(touch.location - touch.previousLocation);
-  // A swipe that ends above or below the pages is called off.
-  const bool counts =
-      touch.phase == TouchPhase::Ended && scrollView_->containsWorldPoint({touch.startLocation.x, touch.location.y});
-  release(counts ? touch.location.x - touch.startLocation.x : 0);
+  const bool strayed = strays(touch.location);
+  if (touch.phase == TouchPhase::Moved) return strayed ? turnTo(index_) : drag(touch.location - touch.previousLocation);
+  if (touch.phase == TouchPhase::Cancelled) return strayed ? settle(index_) : release(0);
+  // A swipe that ends above or below the pages is called off. Within a span, it leaves the pages where they are, as
+  // does one that ends past the span.
+  const bool inBand = scrollView_->containsWorldPoint({touch.startLocation.x, touch.location.y});
+  if (options_.touchSpan && (strayed || !inBand)) return letGo();
+  release(inBand ? touch.location.x - touch.startLocation.x : 0);
 }
 
 void Pager::beginDrag() {
@@ -187,12 +189,17 @@ bool Pager::strays(Point location) const {
   return options_.touchSpan && (location.x < options_.touchSpan->first || location.x > options_.touchSpan->second);
 }
 
-void Pager::settle(size_t index) {
-  const bool upright = std::exchange(drag_, Drag::none) == Drag::upright;
+void Pager::letGo() {
+  const bool moved = std::exchange(drag_, Drag::none) == Drag::sideways;
   setListsTouchable(true);
   // The touch may have caught a snap, which must not be left half way.
-  if (upright) return scrollView_->setContentOffsetInDuration(offsetOf(index_), kSnapSeconds);
-  turnTo(index);
+  if (!moved) scrollView_->setContentOffsetInDuration(offsetOf(index_), kSnapSeconds);
+}
+
+void Pager::settle(size_t index) {
+  const bool upright = drag_ == Drag::upright;
+  letGo();
+  if (!upright) turnTo(index);
 }
 
 size_t Pager::snapIndex(float travel) const {

@@ -31,8 +31,9 @@ struct PagerOptions {
   float gap = 0;
   // A drag longer than this turns exactly one page. Without it, a drag must pass the middle of a page.
   std::optional<float> swipeDistance;
-  // Where a touch may go, as world x from left to right. One that strays past either end calls its drag off, and the
-  // pager goes back to its page at once.
+  // Where a touch may go, as world x from left to right. While it strays past either end, the pager goes back to its
+  // page, but the drag goes on and counts again once the touch is back. One that ends past either end, or above or
+  // below the pages, leaves the pager where it is.
   std::optional<std::pair<float, float>> touchSpan;
   std::optional<PagerArrows> arrows;
   // Hears the page in view after each turn and each snap, even one back to the same page; not after `show`.
@@ -91,6 +92,8 @@ class Pager final : public Attachment {
   void beginDrag();
   void drag(Point distance);
   void release(float travel);
+  // Ends the drag, and leaves the pages where it has taken them.
+  void letGo();
   bool strays(Point location) const;
   void settle(size_t index);
   size_t snapIndex(float travel) const;

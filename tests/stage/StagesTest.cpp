@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
 #include "item/UserItemManager.h"
 #include "player/UserInfo.h"
@@ -28,6 +29,17 @@ class StageTest : public ClientTest {
     push(STATE_INFO_SYNC_S, state);
     sent();
     floats();
+  }
+
+  // One touch that runs through the points in small steps.
+  void dragThrough(const std::vector<Point>& path) {
+    Scene& scene = host().scene();
+    scene.touchBegan(path.front());
+    for (size_t leg = 1; leg < path.size(); ++leg) {
+      const Point from = path[leg - 1];
+      for (int step = 1; step <= 10; ++step) scene.touchMoved(from + (path[leg] - from) * (step / 10.f));
+    }
+    scene.touchEnded(path.back());
   }
 
   EliteMapManager& elite() { return game().use<EliteMapManager>(); }
@@ -137,24 +149,38 @@ TEST_F(StageTest, ThePagerShowsOpenChaptersAndUnlocksABossWhenTheOneBeforeFalls)
   EXPECT_EQ(textOf("mCareerName"), "Trial of Mist");
 }
 
-TEST_F(StageTest, AChapterDragThatLeavesTheScreenGoesBack) {
+TEST_F(StageTest, AChapterDragThatLeavesTheScreenGoesBackUntilTheFingerReturns) {
   tap("onEliteMap");
   const struct {
-    Point from, to;
+    std::vector<Point> path;
     const char* chapter;
   } drags[] = {
-      {{200, 500}, {700, 500}, "Trial of Frost"},
-      {{200, 500}, {420, 500}, "Trial of Mist"},
-      {{500, 500}, {-10, 500}, "Trial of Mist"},
-      {{500, 500}, {280, 500}, "Trial of Frost"},
+      {{{200, 500}, {700, 500}}, "Trial of Frost"},
+      {{{200, 500}, {420, 500}}, "Trial of Mist"},
+      {{{500, 500}, {-10, 500}}, "Trial of Mist"},
+      {{{500, 500}, {280, 500}}, "Trial of Frost"},
+      {{{200, 500}, {700, 500}, {420, 500}}, "Trial of Mist"},
+      {{{500, 500}, {-10, 500}, {280, 500}}, "Trial of Frost"},
   };
   const auto& chapters = game().use<PageCatalogue>().page("EliteMapInfoPage").node<ScrollView>("mContent");
-  for (const auto& [from, to, chapter] : drags) {
-    driver().drag(from, to);
+  for (const auto& [path, chapter] : drags) {
+    SCOPED_TRACE(path[1].x);
+    dragThrough(path);
     wait(0.5);
-    EXPECT_EQ(textOf("mCareerName"), chapter) << to.x;
-    EXPECT_EQ(std::fmod(chapters.contentOffset().x, chapters.viewSize().width), 0) << to.x;
+    EXPECT_EQ(textOf("mCareerName"), chapter);
+    EXPECT_EQ(std::fmod(chapters.contentOffset().x, chapters.viewSize().width), 0);
   }
+
+  // Let go above the chapters, a drag leaves them where it has taken them.
+  const float before = chapters.contentOffset().x;
+  driver().drag({100, 700}, {500, 900});
+  wait(0.5);
+  EXPECT_EQ(textOf("mCareerName"), "Trial of Frost");
+  EXPECT_FLOAT_EQ(chapters.contentOffset().x, before + 400);
+  driver().drag({500, 500}, {280, 500});
+  wait(0.5);
+  EXPECT_EQ(textOf("mCareerName"), "Trial of Frost");
+  EXPECT_EQ(std::fmod(chapters.contentOffset().x, chapters.viewSize().width), 0);
 }
 
 TEST_F(StageTest, AnEliteStageIsSweptOncePassedAndOffersAFightWhenNoneIsLeft) {
