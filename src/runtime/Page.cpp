@@ -1,7 +1,6 @@
 #include "runtime/Page.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "host/Log.h"
@@ -13,29 +12,6 @@
 #include "host/services/libOS.h"
 #include "runtime/ScriptDebug.h"
 
-namespace {
-
-// The method that each host event calls. A layout event names its method itself.
-std::string_view methodOf(std::string_view event) {
-  static constexpr std::pair<std::string_view, std::string_view> kMethods[] = {
-      {"hostInit", "onInit"},
-      {"hostLoad", "onLoad"},
-      {"hostUnLoad", "onUnload"},
-      {"hostExecute", "onExecute"},
-      {"hostEnter", "onEnter"},
-      {"hostExit", "onExit"},
-      {"hostOnAnimationDone", "onAnimationDone"},
-      {"hostReceivePacket", "onReceivePacket"},
-      {"hostGameMessage", "onReceiveMessage"},
-      {"hostInputboxEnter", "onInputboxEnter"},
-      {"hostPacketError", "onPacketError"},  // any failed request
-  };
-  const auto* found = std::ranges::find(kMethods, event, &std::pair<std::string_view, std::string_view>::first);
-  return found == std::end(kMethods) ? event : found->second;
-}
-
-}  // namespace
-
 Page::Page(Game& game, std::string name, PageOptions options)
     : View(game), name_(std::move(name)), options_(std::move(options)) {}
 
@@ -43,7 +19,26 @@ Page::~Page() = default;
 
 void Page::close() { PageManager::popPage(game(), name_); }
 
-void Page::onLoad() { loadLayoutFile(options_.layoutFile); }
+void Page::onInit() { logDefault("onInit"); }
+
+void Page::onLoad() {
+  logDefault("onLoad");
+  loadLayoutFile(options_.layoutFile);
+}
+
+void Page::onEnter() { logDefault("onEnter"); }
+
+void Page::onExecute() { logDefault("onExecute"); }
+
+void Page::onExit() { logDefault("onExit"); }
+
+void Page::onUnload() { logDefault("onUnload"); }
+
+void Page::onPacketError() { logDefault("onPacketError"); }
+
+void Page::logDefault(std::string_view method) const {
+  if (options_.showLog) logInfo("{}   {}  called!", name_, method);
+}
 
 void Page::loadLayoutFile(std::string_view layoutName) {
   releaseAttachments();
@@ -66,7 +61,6 @@ void Page::dispatch(std::string_view event, Action action) {
       ScriptLog(game(), fmt::format("{}.{}: {}", name_, event, failure.what()));
     }
   };
-  if (options_.showLog) logInfo("{}   {}  called!", name_, methodOf(event));
   protect(action);
   protect([&] { afterEvent(event); });
 }
@@ -158,7 +152,11 @@ void Page::dispatchButton(std::string_view event) {
 }
 
 void Page::dispatchAnimationDone(std::string_view timeline) {
-  dispatch("hostOnAnimationDone", [&] { View::dispatchAnimationDone(timeline); });
+  dispatch("hostOnAnimationDone", [&] {
+    // A page that hears no timeline has the default method.
+    if (!hearsAnimations()) logDefault("onAnimationDone");
+    View::dispatchAnimationDone(timeline);
+  });
 }
 
 void Page::setPacketHandler(int opcode, std::function<void(const Packet&)> handler) {

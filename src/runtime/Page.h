@@ -19,7 +19,7 @@
 struct PageOptions {
   // The layout that the default `onLoad` loads.
   std::string layoutFile;
-  // Logs each page event.
+  // Each default method of the page writes a line that names it when called; a method of the page's own writes none.
   bool showLog = false;
 };
 
@@ -127,15 +127,16 @@ class Page : public View, public PageHandler {
   void stopTimer(const std::string& timerName);
 
  protected:
-  virtual void onInit() {}
+  // The defaults do nothing, but for `onLoad`, which loads `layoutFile`.
+  virtual void onInit();
   virtual void onLoad();
-  virtual void onEnter() {}
+  virtual void onEnter();
   // Once a frame, under popups too.
-  virtual void onExecute() {}
-  virtual void onExit() {}
-  virtual void onUnload() {}
+  virtual void onExecute();
+  virtual void onExit();
+  virtual void onUnload();
   // A request has failed in transport. Every entered page hears it. A refusal is the packet `ERROR_CODE` instead.
-  virtual void onPacketError() {}
+  virtual void onPacketError();
   // After every event, whether or not it was handled; buttons give their own event name.
   virtual void afterEvent(std::string_view /*event*/) {}
 
@@ -187,6 +188,7 @@ class Page : public View, public PageHandler {
   void askToDraw(std::string_view part, std::function<void()> draw);
   void runDueActions();
   void endShowing();
+  void logDefault(std::string_view method) const;
 
   std::string name_;
   PageOptions options_;

@@ -146,6 +146,7 @@ class View {
 
   virtual void dispatchButton(std::string_view event);
   virtual void dispatchAnimationDone(std::string_view timeline);
+  bool hearsAnimations() const { return !animations_.empty(); }
 
  private:
   template <class Signature>

@@ -1,4 +1,7 @@
 // The page framework and the main frame's rules.
+#include <set>
+#include <sstream>
+
 #include "host/Log.h"
 #include "host/scene/Scene.h"
 #include "host/services/TimeCalculator.h"
@@ -136,15 +139,27 @@ TEST_F(PageTest, ARowThatFailsLeavesTheOthersDrawn) {
   EXPECT_EQ(errors().size(), 1U);
 }
 
-TEST_F(PageTest, ALoggingPageNamesTheMethodsThatItsEventsCall) {
-  struct LoggingPage final : Page {
-    explicit LoggingPage(Game& game) : Page(game, "Logged", {.layoutFile = "Probe", .showLog = true}) {}
+TEST_F(PageTest, ALoggingPageNamesTheDefaultMethodsThatItsEventsCallAndNoneOfItsOwn) {
+  struct LoggingPage : Page {
+    LoggingPage(Game& game, const std::string& name) : Page(game, name, {.layoutFile = "Probe", .showLog = true}) {}
   };
-  game().use<PageCatalogue>().add("Logged", [](Game& game) { return std::make_shared<LoggingPage>(game); });
+  struct OwnPage final : LoggingPage {
+    explicit OwnPage(Game& game) : LoggingPage(game, "Own") {
+      on("onClose", [] {});
+      on(ZQ_pb::NEW_MSG_SYNC_S, [] {});
+    }
+    void onLoad() override { loadLayoutFile("Probe"); }
+    void onEnter() override {}
+    void onPacketError() override {}
+  };
+  game().use<PageCatalogue>().add("Logged", [](Game& game) { return std::make_shared<LoggingPage>(game, "Logged"); });
+  game().use<PageCatalogue>().add("Own", [](Game& game) { return std::make_shared<OwnPage>(game); });
   setLogLevel(LogLevel::info);
   testing::internal::CaptureStderr();
   PageManager::pushPage(game(), "Logged");
-  play("wait 0.1\nfail timeout");
+  PageManager::pushPage(game(), "Own");
+  play("wait 0.1\nfail timeout\ntap onClose");
+  push(ZQ_pb::NEW_MSG_SYNC_S);
   const std::string log = testing::internal::GetCapturedStderr();
   setLogLevel(LogLevel::warning);
   for (const char* line :
@@ -152,6 +167,13 @@ TEST_F(PageTest, ALoggingPageNamesTheMethodsThatItsEventsCall) {
     EXPECT_THAT(log, HasSubstr(line));
   }
   EXPECT_THAT(log, Not(HasSubstr("   host")));
+
+  std::set<std::string> ownLines;
+  std::istringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (const size_t at = line.find("Own   "); at != std::string::npos) ownLines.insert(line.substr(at));
+  }
+  EXPECT_THAT(ownLines, ElementsAre("Own   onExecute  called!", "Own   onInit  called!"));
 }
 
 TEST_F(PageTest, WhatAFrameAsksToDrawIsDrawnOnceAsLastAskedBeforeItEnds) {
