@@ -152,6 +152,11 @@ void ListView::scrollTo(size_t index) {
   scrollView().scrollToNode(*rows_->plain.at(index));
 }
 
+void ListView::scrollToEnd() {
+  if (rows_->plain.empty()) return scrollView().useFacade().scrollToEnd();
+  if (size_ > 0) scrollTo(size_ - 1);
+}
+
 Point ListView::offset() const { return scrollView().contentOffset(); }
 
 void ListView::setOffset(Point offset) { scrollView().setContentOffset(scrollView().clampOffset(offset)); }
