@@ -12,6 +12,7 @@
 #include "protobuf/Player.pb.h"
 #include "runtime/Page.h"
 #include "stage/FightTimes.h"
+#include "stage/StageList.h"
 #include "stage/StageRequests.h"
 
 namespace {
@@ -42,8 +43,7 @@ class MapPage final : public Page {
     currentBattleMap = state().curbattlemap();
     refreshPage();
     showMaps({});
-    ListView& maps = list("mContent");
-    maps.scrollTo(maps.size() - 1);
+    turnToNewestStages(list("mContent"));
     setVisible("mNewbeeHintNode", !user_.NewBeeFightBossDone && user_.isNewbeeInFightBoss());
   }
 

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include "mainscene/NoticePointState.h"
+#include "runtime/Page.h"
+#include "stage/StageListSight.h"
 #include "stage/dungeon/MultiEliteDataManger.h"
 #include "support/ClientTest.h"
 
@@ -58,6 +60,15 @@ TEST_F(DungeonTest, AChallengeNeedsAFightAndTheLevelAndTheDotFollowsTheFightsLef
   EXPECT_THAT(floats(), ElementsAre("@MultiEliteNoLeftTimes", "@MultiEliteLevelNotEnough"));
   tap("onChanllage", "ManyPeopleMapContent", 4);
   EXPECT_THAT(sent(), ElementsAre("ELITE_ROOM_LIST_INFO_C eliteId: 4 pageNum: 1 pageSize: 11"));
+}
+
+TEST_F(DungeonTest, TheListOpensOnItsHighestDungeonsWithTheTopRowWhole) {
+  for (const int dungeons : {1, 3, 4, 5, 6}) {
+    SCOPED_TRACE(dungeons);
+    openList(fmt::format("maxMultiEliteId: {} todayLeftTimes: 1", dungeons));
+    ASSERT_EQ(topPage(), "MultiEliteMapPage");
+    StageListSight(game().use<PageCatalogue>().page("MultiEliteMapPage").node<ScrollView>("mContent")).expectWhole();
+  }
 }
 
 TEST_F(DungeonTest, ADungeonWhoseDropCellIsEmptyShowsNoDropSlot) {

@@ -11,6 +11,7 @@
 #include "protobuf/Player.pb.h"
 #include "runtime/Page.h"
 #include "stage/BossPreview.h"
+#include "stage/StageListSight.h"
 #include "stage/elite/EliteMapManager.h"
 #include "support/ClientTest.h"
 
@@ -59,6 +60,17 @@ TEST_F(StageTest, TheMapEndsAtTheFirstUnbeatenBossOrTheLastOpenStage) {
     tap("onWorldMap");
     EXPECT_EQ(rowCount("MapContent"), c.olderRows);
     EXPECT_EQ(node("mNewMapTex", "MapContentWithBar").visible, c.marksNew);
+    tap("onBattlePageBtn");
+  }
+}
+
+TEST_F(StageTest, TheMapOpensOnItsNewestStagesWithTheTopRowWhole) {
+  // 1, 3 and 4 rows fit the view; with 5 the top row is the first, with 12 and 20 one in the middle.
+  for (const int passed : {0, 2, 3, 4, 11, 19}) {
+    SCOPED_TRACE(passed);
+    setState(fmt::format("passMapId: {} curBattleMap: 1", passed));
+    tap("onWorldMap");
+    StageListSight(game().use<PageCatalogue>().page("MapPage").node<ScrollView>("mContent")).expectWhole();
     tap("onBattlePageBtn");
   }
 }

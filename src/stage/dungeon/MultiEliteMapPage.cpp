@@ -8,6 +8,7 @@
 #include "protobuf/Const_pb.h"
 #include "runtime/Page.h"
 #include "stage/FightTimes.h"
+#include "stage/StageList.h"
 #include "stage/dungeon/DungeonRooms.h"
 #include "stage/dungeon/MultiEliteDataManger.h"
 
@@ -75,7 +76,7 @@ class MultiEliteMapPage final : public Page {
       const int dungeonId = static_cast<int>(row.index()) + 1;
       drawDungeon(row, dungeonId, dungeons->at(dungeonId));
     });
-    if (count > 0) list("mContent").scrollTo(count - 1);
+    turnToNewestStages(list("mContent"));
   }
 
   void drawDungeon(Row& row, int dungeonId, const MultiEliteRow& dungeon) {
