@@ -60,6 +60,7 @@ void EquipCell::show(const UserEquip& piece) const {
   }
   showGems(piece);
   NodeHelper::addEquipAni(view_, effect_, piece);
+  fitEffectToFrame();
 }
 
 void EquipCell::show(std::optional<PieceId> id) const {
@@ -90,6 +91,16 @@ void EquipCell::showPlain(std::string_view icon, int quality) const {
 }
 
 void EquipCell::showEmpty() const { showPlain(GameConfig::Image::ClickToSelect, GameConfig::Default::Quality); }
+
+// The glows are drawn for the largest cell; in a smaller one a glow shrinks to the frame, off its neighbours.
+void EquipCell::fitEffectToFrame() const {
+  const Node* holder = view_.findNode(effect_);
+  const Node* frame = view_.findNode(frame_);
+  if (!holder || !frame || holder->children().empty()) return;
+  Node& effect = *holder->children().front();
+  const float width = effect.contentSize().width;
+  if (width > frame->contentSize().width) effect.setScale(frame->contentSize().width / width);
+}
 
 void EquipCell::showTexts(std::string_view level, std::string_view strength) const {
   if (view_.has(level_)) view_.setText(level_, level);

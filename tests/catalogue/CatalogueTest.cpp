@@ -30,6 +30,21 @@ class CatalogueTest : public ClientTest {
       EXPECT_FALSE(host().scene().isTouchBlocked()) << page;
     }
   }
+
+  // A popup leaves a margin at both sides of the screen and ends above the bottom bar.
+  void expectPopupsClear(std::string_view page) {
+    constexpr float kSideMargin = 4;
+    const float width = host().scene().windowSize().width;
+    const Node* bar = host().mainFrame().layout().getVarNode("mBottomBar");
+    ASSERT_NE(bar, nullptr);
+    std::vector<Rect> popups;
+    collectPanels(host().mainFrame().layout(), "theme/popup", popups);
+    for (const Rect& popup : popups) {
+      EXPECT_GE(popup.x, kSideMargin) << page;
+      EXPECT_LE(popup.right(), width - kSideMargin) << page;
+      EXPECT_GE(popup.y, bar->worldBounds().top()) << page;
+    }
+  }
 };
 
 TEST_F(CatalogueTest, EveryPageOpensAndClosesWithSampleData) { visitEveryPage(); }
@@ -39,27 +54,11 @@ TEST_F(CatalogueTest, EveryPageOpensAndClosesWithEmptyStores) {
   visitEveryPage();
 }
 
-// A popup leaves a margin at both sides of the screen and ends above the bottom bar; only a player's profile takes
-// the whole height.
 TEST_F(CatalogueTest, EveryPopupStandsClearOfTheScreenSidesAndTheBottomBar) {
-  constexpr float kSideMargin = 4;
-  constexpr std::string_view kWholeHeight = "ViewPlayerInfoPage";
-  const float width = host().scene().windowSize().width;
-  const Node* bar = host().mainFrame().layout().getVarNode("mBottomBar");
-  ASSERT_NE(bar, nullptr);
-  const float barTop = bar->worldBounds().top();
   for (const std::string& page : driver().pageNames()) {
     driver().open(page);
     wait(0.05);
-    std::vector<Rect> popups;
-    collectPanels(host().mainFrame().layout(), "theme/popup", popups);
-    for (const Rect& popup : popups) {
-      EXPECT_GE(popup.x, kSideMargin) << page;
-      EXPECT_LE(popup.right(), width - kSideMargin) << page;
-      if (page != kWholeHeight) {
-        EXPECT_GE(popup.y, barTop) << page;
-      }
-    }
+    expectPopupsClear(page);
     driver().close(page);
     host().mainFrame().showFightPage();
     wait();
