@@ -33,7 +33,7 @@ class CatalogueTest : public ClientTest {
 
   // A popup leaves a margin at both sides of the screen and ends above the bottom bar.
   void expectPopupsClear(std::string_view page) {
-    constexpr float kSideMargin = 4;
+    constexpr float kSideMargin = 10;
     const float width = host().scene().windowSize().width;
     const Node* bar = host().mainFrame().layout().getVarNode("mBottomBar");
     ASSERT_NE(bar, nullptr);
@@ -60,6 +60,28 @@ TEST_F(CatalogueTest, EveryPopupStandsClearOfTheScreenSidesAndTheBottomBar) {
     wait(0.05);
     expectPopupsClear(page);
     driver().close(page);
+    host().mainFrame().showFightPage();
+    wait();
+  }
+}
+
+// Popups whose box grows with what they show, reached as a player meets them.
+TEST_F(CatalogueTest, APopupThatGrowsWithItsContentStandsClearWhenFilled) {
+  const std::pair<std::string_view, std::string_view> filled[] = {
+      {"BattleResultPopPage",
+       "push NEXT_BATTLE_TYPE_S battleType: 2 name: 'The Burnt Gardener' waitTime: 0\n"
+       "push BATTLE_INFO_SYNC_S battleType: 2 fightResult: 1 award { coin: 12600 exp: 8400 drop { detailEquip { "
+       "itemId: 601054 count: 1 } } } battleData { character { pos: 0 type: 1 itemId: 1 name: 'Aldric' level: 60 "
+       "hp: 18650 playerId: 10001 } character { pos: 1 type: 3 itemId: 1209 name: 'The Burnt Gardener' level: 60 hp: "
+       "9000 } actions { round: 1 type: 3 costTime: 900 active { pos: 0 hp: 18650 } passive { pos: 1 status: 2 "
+       "effect { effectType: 1 effectValue: 9400 } } } }\n"
+       "tap onBackpackPageBtn\nwait 2.5"},
+  };
+  for (const auto& [page, script] : filled) {
+    play(script);
+    ASSERT_EQ(topPage(), page);
+    expectPopupsClear(page);
+    driver().close(std::string(page));
     host().mainFrame().showFightPage();
     wait();
   }

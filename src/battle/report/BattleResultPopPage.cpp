@@ -10,8 +10,12 @@
 
 namespace {
 
-constexpr float kBoxWidth = 600;
-constexpr float kBoxPadding = 10;
+// As wide as a popup, with the text as far inside it as in one. The lines stand in a view as wide as the screen.
+constexpr float kBoxWidth = 580;
+constexpr float kInset = 20;
+constexpr float kViewWidth = 640;
+constexpr float kTextLeft = (kViewWidth - kBoxWidth) / 2 + kInset;
+constexpr float kBoxPadding = 20;
 constexpr float kGap = GameConfig::BattleResultGap;
 
 struct KeptResult {
@@ -43,7 +47,7 @@ class BattleResultPopPage final : public BattleReportPage {
  public:
   explicit BattleResultPopPage(Game& game)
       : BattleReportPage(game, "BattleResultPopPage", "SystemMessageBox01",
-                         {.lineWidth = kBoxWidth, .gap = kGap, .left = 20, .bottom = kGap}) {
+                         {.lineWidth = kBoxWidth - 2 * kInset, .gap = kGap, .left = kTextLeft, .bottom = kGap}) {
     on("onConfirmation", &BattleResultPopPage::dismiss);
     on("onClose", &BattleResultPopPage::dismiss);
     onAnimationDone("fadeOut", &BattleResultPopPage::dismiss);
