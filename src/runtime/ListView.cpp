@@ -157,6 +157,40 @@ void ListView::scrollToEnd() {
   if (size_ > 0) scrollTo(size_ - 1);
 }
 
+namespace {
+
+// Lowers the top of `node` by `height`: its bottom stays, or its middle.
+void lowerTop(Node& node, float height, bool keepMiddle) {
+  const Size size = node.contentSize();
+  const float anchorShift = (keepMiddle ? node.anchorPoint().y - 0.5f : node.anchorPoint().y) * height;
+  node.setContentSize({size.width, size.height - height});
+  node.setPositionY(node.position().y - anchorShift);
+}
+
+}  // namespace
+
+void ListView::shrinkToRows(Node& box) {
+  ScrollView& view = scrollView();
+  const float spare = view.viewSize().height - view.scrollSize().height;
+  if (spare <= 0 || view.direction() != ScrollDirection::Vertical || !view.isDescendantOf(box)) return;
+  Node* inner = &view;
+  while (inner != &box) {
+    Node& outer = *inner->parent();
+    const float top = inner->boundingBox().top();
+    for (const auto& child : outer.children()) {
+      if (child.get() != inner && child->boundingBox().y >= top) child->setPositionY(child->position().y - spare);
+    }
+    if (inner == &view) {
+      view.setViewSize({view.viewSize().width, view.viewSize().height - spare});
+    } else {
+      lowerTop(*inner, spare, false);
+    }
+    inner = &outer;
+  }
+  lowerTop(box, spare, true);
+  view.scrollToTop();
+}
+
 Point ListView::offset() const { return scrollView().contentOffset(); }
 
 void ListView::setOffset(Point offset) { scrollView().setContentOffset(scrollView().clampOffset(offset)); }

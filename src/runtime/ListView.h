@@ -63,6 +63,10 @@ class ListView final : public Attachment {
   void rebind();
   void clear();
 
+  // Takes from a vertical view the room that its rows leave empty, and as much from each box that holds it up to
+  // `box`, which keeps its middle: a popup that fits the rows it has. What stands above the view moves down with it.
+  void shrinkToRows(Node& box);
+
   size_t size() const { return size_; }
   void scrollTo(size_t index);
   // The last entries. A recycled list stops short of its end as far as keeps whole the row that the top of the view

@@ -131,6 +131,27 @@ TEST_F(PageTest, ARowFarDownCanRebuildItsOwnList) {
   }
 }
 
+TEST_F(PageTest, AShortListGivesBackTheRoomItsRowsLeaveEmpty) {
+  ProbePage& page = open("A");
+  const auto bounds = [&](std::string_view name) { return page.node(name).worldBounds(); };
+  for (const size_t rows : {4, 2}) {
+    const Rect box = bounds("mBox");
+    const Rect title = bounds("mTitle");
+    const Rect footer = bounds("mFooter");
+    const float spare = rows < 3 ? 100 : 0;
+    ListView& list = page.list("mContent");
+    list.showRows("ProbeRow", rows, [](Row&) {});
+    list.shrinkToRows(page.node("mBox"));
+    EXPECT_FLOAT_EQ(bounds("mBox").height, box.height - spare) << rows;
+    EXPECT_FLOAT_EQ(bounds("mBox").center().y, box.center().y) << rows;
+    EXPECT_FLOAT_EQ(bounds("mTitle").y, title.y - spare / 2) << rows;
+    EXPECT_FLOAT_EQ(bounds("mFooter").y, footer.y + spare / 2) << rows;
+    EXPECT_FLOAT_EQ(bounds("mFrame").height, 300 - spare) << rows;
+    EXPECT_FLOAT_EQ(bounds("mContent").y, bounds("mFrame").y) << rows;
+    EXPECT_FLOAT_EQ(bounds("mContent").top(), bounds("mFrame").top()) << rows;
+  }
+}
+
 TEST_F(PageTest, ARowThatFailsLeavesTheOthersDrawn) {
   open("A").list("mContent").show("ProbeRow", std::vector{0, 7, 1}, [](Row& row, size_t index) {
     row.setText("mName", std::array{"first", "second"}.at(index));

@@ -1,8 +1,10 @@
 // Team dungeons: their list, rooms, results and shop.
 #include <fmt/format.h>
 
+#include "host/scene/ScrollView.h"
 #include "mainscene/NoticePointState.h"
 #include "runtime/Page.h"
+#include "runtime/PageCatalogue.h"
 #include "stage/StageListSight.h"
 #include "stage/dungeon/MultiEliteDataManger.h"
 #include "support/ClientTest.h"
@@ -221,6 +223,29 @@ TEST_F(DungeonTest, AnUnconfirmedDefeatPopsUpAndIsConfirmed) {
   push(MULTIELITE_LIST_INFO_S, "maxMultiEliteId: 2 lastBattleResult { isWin: false }");
   EXPECT_EQ(topPage(), "MultiEliteLosePopUpPage");
   EXPECT_THAT(sent(), ElementsAre("BATTLE_END_RESULT_CONFIRM_C"));
+}
+
+// The popup is as high as its rows: the list ends below the last one, and shows two in full.
+TEST_F(DungeonTest, TheDefeatPopupFitsTheCompanionsItShows) {
+  openList();
+  for (const int companions : {1, 2}) {
+    std::string members = "roomMember { playerId: 10001 }";
+    for (int id = 1; id <= companions; ++id) members += fmt::format(" roomMember {{ playerId: {} }}", id);
+    push(MULTIELITE_LIST_INFO_S, fmt::format("maxMultiEliteId: 2 lastBattleResult {{ isWin: false {} }}", members));
+    ASSERT_EQ(topPage(), "MultiEliteLosePopUpPage");
+    EXPECT_EQ(rowCount(kResultRow), companions);
+    const auto& view = game().use<PageCatalogue>().page("MultiEliteLosePopUpPage").node<ScrollView>("mContent");
+    const Rect frame = view.worldBounds();
+    float lowest = frame.top();
+    for (const auto& row : view.container().children()) {
+      if (!row->isVisible()) continue;
+      EXPECT_GE(row->worldBounds().y, frame.y) << companions;
+      EXPECT_LE(row->worldBounds().top(), frame.top()) << companions;
+      lowest = std::min(lowest, row->worldBounds().y);
+    }
+    EXPECT_NEAR(lowest, frame.y, 1) << companions << " companions leave an empty band";
+    tap("onConfirmation");
+  }
 }
 
 TEST_F(DungeonTest, ABadGoodLeavesOnlyItsOwnPlaceEmptyAndTheShopIsKeptForOnePlayer) {

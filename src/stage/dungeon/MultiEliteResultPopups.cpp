@@ -41,9 +41,10 @@ class MultiEliteResultPopup : public Page {
     std::vector<RoomMember> memberInofs = copyOf(pageInfo().roommember());
     const int ownId = game().use<UserInfo>().playerId();
     std::erase_if(memberInofs, [ownId](const RoomMember& member) { return member.playerid() == ownId; });
-    list("mContent")
-        .show("ManyPeopleMapBattleWinContent", std::move(memberInofs),
-              [this](Row& row, const RoomMember& member) { drawMember(row, member); });
+    ListView& members = list("mContent");
+    members.show("ManyPeopleMapBattleWinContent", std::move(memberInofs),
+                 [this](Row& row, const RoomMember& member) { drawMember(row, member); });
+    members.shrinkToRows(node("mBox"));
   }
 
  private:
