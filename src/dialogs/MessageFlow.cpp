@@ -72,10 +72,13 @@ class MessageFlowSeries {
       Layout& line = addLine(game_, "TextPromptAniEx", kStartY);
       line.setVisible(shown_);
       const float height = isRich ? writeRich(game_, line, batch[index].text) : writePlain(game_, line, batch[index]);
+      if (const auto band = bandInMessageSpace()) line.setPositionY(band->y + height / 2);
       lines_.emplace_back(line);
       startInTurn(line, index, [this, &line, height] { bringUp(line, height); });
     }
   }
+
+  void floatIn(const Node* band) { band_ = band; }
 
   void show(bool shown) {
     shown_ = shown;
@@ -92,16 +95,31 @@ class MessageFlowSeries {
     for (; lines_.size() + count > MaxSize; lines_.pop_front()) lines_.front()->removeFromParent();
   }
 
-  void bringUp(Layout& line, float height) const {
+  void bringUp(Layout& line, float height) {
     line.runAnimation(kTimeline);
-    for (const NodeRef<Layout>& older : lines_) {
+    const auto band = bandInMessageSpace();
+    for (NodeRef<Layout>& older : lines_) {
       if (older.get() == &line) break;
-      if (older) lift(*older, height);
+      if (!older) continue;
+      lift(*older, height);
+      if (band && older->position().y + older->contentSize().height / 2 > band->top()) {
+        older->removeFromParent();
+        older.reset();
+      }
     }
+  }
+
+  // The band in the space of the lines' node.
+  std::optional<Rect> bandInMessageSpace() const {
+    if (!band_) return std::nullopt;
+    const Rect world = band_->worldBounds();
+    const Point bottom = game_.host().mainFrame().getMsgNodeForScript().convertToNodeSpace(world.origin());
+    return Rect{bottom.x, bottom.y, world.width, world.height};
   }
 
   Game& game_;
   std::deque<NodeRef<Layout>> lines_;
+  NodeRef<const Node> band_;
   bool shown_ = true;
 };
 
@@ -134,6 +152,8 @@ void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines,
 }
 
 void showMessageFlowSeries(Game& game, bool shown) { game.use<MessageFlowSeries>().show(shown); }
+
+void floatMessageFlowSeriesIn(Game& game, const Node* band) { game.use<MessageFlowSeries>().floatIn(band); }
 
 namespace common {
 

@@ -9,6 +9,7 @@
 #include "host/scene/Geometry.h"
 
 class Game;
+class Node;
 
 struct FloatingLine {
   std::string text;
@@ -23,6 +24,9 @@ void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines);
 void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag = false);
 // Hides the series, and what is added to it, until it is shown again; the lines go on rising meanwhile.
 void showMessageFlowSeries(Game& game, bool shown);
+// Makes the series float in the band of that node: a new line comes up at its bottom, and a line lifted past its top
+// goes. Without a band (nullptr, or once the node is gone) lines come up under the title bar and rise freely.
+void floatMessageFlowSeriesIn(Game& game, const Node* band);
 
 namespace common {
 

@@ -65,6 +65,31 @@ TEST_F(ReplayTest, KillsStreaksAndTheirEndsFloatUp) {
                                     "H7 has slain Ann", "H7 ends Ann's killing spree"));
 }
 
+// However fast the kills come, their lines float under the title and the two sides' names, all the way to the end.
+TEST_F(ReplayTest, KillLinesNeverCoverTheHeader) {
+  std::string kills;
+  std::string enemies;
+  for (int pos = 1; pos <= 11; pos += 2) {
+    kills += kill(0, pos);
+    enemies += heroAt(pos);
+  }
+  replay(fight(kills + kill(7, 0), "", enemies + heroAt(13)));
+  const float headerBottom = page("ViewBattlePage").node("mSides").worldBounds().y;
+  float highest = 0;
+  int shown = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const auto& line : host().mainFrame().getMsgNodeForScript().children()) {
+      const Node* box = dynamic_cast<Layout&>(*line).getVarNode("mLine");
+      if (!box->isShown()) continue;
+      highest = std::max(highest, box->worldBounds().top());
+      ++shown;
+    }
+    wait(0.05);
+  }
+  EXPECT_GT(shown, 0);
+  EXPECT_LE(highest, headerBottom);
+}
+
 TEST_F(ReplayTest, ASkillsNameShowsOverTheHeadClearOfTheNameAndGauges) {
   replay(fight(""));
   for (const int pos : {0, 1}) {

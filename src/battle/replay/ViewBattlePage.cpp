@@ -24,6 +24,7 @@ class ViewBattlePage final : public Page {
 
  private:
   void onEnter() override {
+    floatMessageFlowSeriesIn(game(), &node("mKillLines"));
     playback_.EnterState(ViewFightState::BeforeFightStart);
     refreshPage();
   }
@@ -36,6 +37,7 @@ class ViewBattlePage final : public Page {
 
   void onExit() override {
     showMessageFlowSeries(game(), true);
+    floatMessageFlowSeriesIn(game(), nullptr);
     playback_.resetAllCharacter();
     mLogIsOpen = false;
     GameUtil::purgeCachedData(game());
