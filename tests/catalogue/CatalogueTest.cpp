@@ -1,9 +1,12 @@
 // What holds for every page and all content. A page is covered by joining the catalogue.
+#include "config/SkillTables.h"
 #include "host/frame/MainFrame.h"
 #include "host/net/SampleServer.h"
+#include "host/scene/Label.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Sprite.h"
+#include "host/scene/Words.h"
 #include "support/ClientTest.h"
 
 namespace {
@@ -88,6 +91,23 @@ TEST_F(CatalogueTest, APopupThatGrowsWithItsContentStandsClearWhenFilled) {
 }
 
 TEST_F(CatalogueTest, EverySampleAnswerFitsItsSchema) { EXPECT_TRUE(host().sampleServer()->checkAll()); }
+
+// The badge over a fighter who casts a skill shows each name of the tables whole: it breaks only between words.
+TEST_F(CatalogueTest, EverySkillNameFitsTheBadgeWithoutBreakingAWord) {
+  Strings names;
+  for (const SkillNameRow& row : ConfigManager::getSkillNameCfg(game())) names.push_back(row.skillName);
+  for (const SkillRow& row : ConfigManager::getSkillCfg(game())) names.push_back(row.name);
+  ASSERT_THAT(names, Not(IsEmpty()));
+
+  const auto badge = host().scene().createLayout("BattleSkillNameAni");
+  Label& label = *badge->getVar<Label>("mWordText");
+  for (const std::string& name : names) {
+    label.setString(name);
+    std::vector<std::string_view> shown;
+    for (const Label::Line& line : label.lines()) std::ranges::copy(splitWords(line.text), std::back_inserter(shown));
+    EXPECT_EQ(shown, splitWords(name)) << name;
+  }
+}
 
 TEST_F(CatalogueTest, EveryLayoutBuildsWithAllItsTexts) {
   for (const std::string& name : host().scene().layoutNames()) EXPECT_NO_THROW(host().scene().createLayout(name));

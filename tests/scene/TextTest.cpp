@@ -7,6 +7,7 @@ namespace {
 
 using TextTest = SceneFixture;
 
+// A word is broken only where no size keeps it whole.
 TEST_F(TextTest, ALabelWrapsThenShrinksThenIsCutShort) {
   const struct {
     std::string text;
@@ -18,6 +19,7 @@ TEST_F(TextTest, ALabelWrapsThenShrinksThenIsCutShort) {
       {"héllo\n\nyou", {}, false, {"héllo", "you"}, {50, 60}},
       {"one two three", {70, 0}, true, {"one two", "three"}, {70, 40}},
       {"a unbreakable", {60, 0}, true, {"a", "unbrea", "kable"}, {60, 60}},
+      {"an unbreakable", {70, 0}, true, {"an", "unbreakable"}, {66, 24}},
       {"ab 日本語", {50, 0}, true, {"ab 日本", "語"}, {50, 40}},
       {"0123456789", {80, 20}, false, {"0123456789"}, {80, 16}},
       {"one two three", {70, 30}, true, {"one two", "three"}, {52.5f, 30}},

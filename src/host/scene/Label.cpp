@@ -1,6 +1,7 @@
 #include "host/scene/Label.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "host/Utf8.h"
 #include "host/scene/Scene.h"
@@ -25,6 +26,15 @@ struct Fitter {
   bool fits(const FlowedText& flowed) const {
     return (box.width <= 0 || flowed.size.width <= box.width + kFitMargin) &&
            (box.height <= 0 || flowed.size.height <= box.height + kFitMargin);
+  }
+
+  // Flows the text at the largest size, down to the smallest, that `fitting` takes; nothing if it takes none.
+  std::optional<FlowedText> shrinkUntil(std::string_view text, float& fontSize, auto&& fitting) const {
+    for (;; --fontSize) {
+      FlowedText flowed = flow(text, fontSize);
+      if (fitting(flowed)) return flowed;
+      if (fontSize <= kSmallestFontSize) return std::nullopt;
+    }
   }
 
   // The longest beginning of the text that fits with an ellipsis; the whole text if the box holds nothing at all.
@@ -78,11 +88,16 @@ void Label::layOut() {
   drawnFontSize_ = fontSize_;
   if (text_.empty()) return setContentSize({0, scene().textMetrics().lineHeight(fontSize_)});
 
+  // A word is broken over two lines only if no size keeps every word whole, and then at the largest size that fits.
   const Fitter fitter{scene().textMetrics(), box_, wraps_, alignment_};
-  FlowedText flowed = fitter.flow(text_, drawnFontSize_);
-  while (!fitter.fits(flowed) && drawnFontSize_ > kSmallestFontSize) flowed = fitter.flow(text_, --drawnFontSize_);
-  if (!fitter.fits(flowed)) flowed = fitter.cutShort(text_, drawnFontSize_);
+  auto flowed = fitter.shrinkUntil(text_, drawnFontSize_,
+                                   [&](const FlowedText& each) { return fitter.fits(each) && !each.splitsAWord; });
+  if (!flowed) {
+    drawnFontSize_ = fontSize_;
+    flowed = fitter.shrinkUntil(text_, drawnFontSize_, [&](const FlowedText& each) { return fitter.fits(each); });
+  }
+  if (!flowed) flowed = fitter.cutShort(text_, drawnFontSize_);
 
-  for (TextRun& run : flowed.runs) lines_.push_back({std::move(run.text), run.frame});
-  setContentSize(flowed.size);
+  for (TextRun& run : flowed->runs) lines_.push_back({std::move(run.text), run.frame});
+  setContentSize(flowed->size);
 }

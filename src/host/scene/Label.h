@@ -7,8 +7,8 @@
 #include "host/scene/Node.h"
 #include "host/scene/TextMetrics.h"
 
-// The content size is that of the text as drawn. With a box, the text wraps (if it may), then shrinks, and at
-// last is cut short, so that it never leaves the box.
+// The content size is that of the text as drawn. With a box, the text wraps (if it may), then shrinks, breaks a word
+// only if no size keeps every word whole, and at last is cut short, so that it never leaves the box.
 class Label : public Node {
  public:
   struct Line {

@@ -38,8 +38,9 @@ std::vector<Glyph> glyphsOf(const Paragraph& paragraph, const TextMetrics& metri
   return glyphs;
 }
 
-// How many glyphs go on the next line: at least one. Blanks may hang over its end.
-size_t fittingCount(std::span<const Glyph> glyphs, float wrapWidth) {
+// How many glyphs go on the next line: at least one. Blanks may hang over its end. A line that ends inside a word
+// marks the text.
+size_t fittingCount(std::span<const Glyph> glyphs, float wrapWidth, bool& splitsAWord) {
   if (wrapWidth <= 0) return glyphs.size();
   size_t lastBreak = 0;
   float width = 0;
@@ -47,7 +48,10 @@ size_t fittingCount(std::span<const Glyph> glyphs, float wrapWidth) {
     width += glyphs[i].width;
     if (i == 0 || glyphs[i].isBlank) continue;
     if (glyphs[i - 1].isBlank || glyphs[i - 1].standsAlone || glyphs[i].standsAlone) lastBreak = i;
-    if (width > wrapWidth + kFitMargin) return lastBreak > 0 ? lastBreak : i;
+    if (width <= wrapWidth + kFitMargin) continue;
+    if (lastBreak > 0) return lastBreak;
+    splitsAWord = true;
+    return i;
   }
   return glyphs.size();
 }
@@ -70,11 +74,12 @@ Line makeLine(std::span<const Glyph> glyphs, const Paragraph& paragraph, const T
   return line;
 }
 
-void breakLines(const Paragraph& paragraph, const TextMetrics& metrics, float wrapWidth, std::vector<Line>& lines) {
+void breakLines(const Paragraph& paragraph, const TextMetrics& metrics, float wrapWidth, std::vector<Line>& lines,
+                bool& splitsAWord) {
   const std::vector<Glyph> glyphs = glyphsOf(paragraph, metrics);
   std::span<const Glyph> rest = glyphs;
   do {
-    auto taken = rest.first(fittingCount(rest, wrapWidth));
+    auto taken = rest.first(fittingCount(rest, wrapWidth, splitsAWord));
     rest = rest.subspan(taken.size());
     while (!rest.empty() && !taken.empty() && taken.back().isBlank) taken = taken.first(taken.size() - 1);
     lines.push_back(makeLine(taken, paragraph, metrics));
@@ -101,9 +106,9 @@ std::vector<Paragraph> plainParagraphs(std::string_view text, float fontSize, Te
 FlowedText flowText(const std::vector<Paragraph>& paragraphs, const TextMetrics& metrics, float wrapWidth,
                     float leastWidth) {
   std::vector<Line> lines;
-  for (const Paragraph& paragraph : paragraphs) breakLines(paragraph, metrics, wrapWidth, lines);
-
   FlowedText flowed{.size = {leastWidth, 0}};
+  for (const Paragraph& paragraph : paragraphs) breakLines(paragraph, metrics, wrapWidth, lines, flowed.splitsAWord);
+
   for (const Line& line : lines) {
     flowed.size.width = std::max(flowed.size.width, line.size.width);
     flowed.size.height += line.size.height;

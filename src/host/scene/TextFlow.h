@@ -33,6 +33,7 @@ struct Paragraph {
 struct FlowedText {
   std::vector<TextRun> runs;
   Size size;
+  bool splitsAWord = false;  // a word too long for a line of its own goes on over the next ones
 };
 
 // One paragraph for each line of the text.
