@@ -4,6 +4,8 @@
 #include "battle/BattleState.h"
 #include "battle/BattleTest.h"
 #include "battle/playback/BattleClock.h"
+#include "host/scene/Label.h"
+#include "host/scene/Words.h"
 #include "host/services/Clock.h"
 #include "mainscene/MainScenePageInfo.h"
 
@@ -126,6 +128,28 @@ TEST_F(IdleFightTest, ACardEmptiesBelowZeroAndKeepsNoBuffsForTheNextFight) {
   EXPECT_EQ(&card(), first.get()) << "the card is reused";
   EXPECT_EQ(onCard("mBuff").text, "");
   EXPECT_EQ(hpBar(), 1);
+}
+
+// The longest name of all, a boss's, takes a second line in the type of every other card's name.
+TEST_F(IdleFightTest, ABossesLongNameIsSetLikeEveryOtherName) {
+  pushFight(fight("", "battleType: 2 fightResult: 1",
+                  "character { pos: 1 type: 3 itemId: 1209 name: 'The Burnt Gardener' level: 60 hp: 9000 }"));
+  const auto cardIn = [this](std::string_view slot) -> Layout& {
+    return dynamic_cast<Layout&>(*page().node(slot).children().at(0));
+  };
+  ASSERT_EQ(cardIn("mEnemyNode1").layoutName(), "BattleBossEnemy");
+  const Label& boss = *cardIn("mEnemyNode1").getVar<Label>("mName");
+  const Label& hero = *cardIn("mLeadNode").getVar<Label>("mName");
+  EXPECT_EQ(boss.drawnFontSize(), hero.drawnFontSize());
+  EXPECT_EQ(boss.drawnFontSize(), boss.fontSize());
+  std::vector<std::string_view> shown;
+  for (const Label::Line& line : boss.lines()) std::ranges::copy(splitWords(line.text), std::back_inserter(shown));
+  EXPECT_THAT(shown, ElementsAre("Lv.60", "The", "Burnt", "Gardener"));
+
+  const Rect name = boss.worldBounds();
+  const Rect body = cardIn("mEnemyNode1").getVarNode("mBody")->worldBounds();
+  EXPECT_EQ(name.intersection(body), name);
+  EXPECT_TRUE(name.intersection(cardIn("mEnemyNode1").getVarNode("mHpBar")->worldBounds()).isEmpty());
 }
 
 TEST_F(IdleFightTest, ALateEndOfTheResultAnimationLeavesANewFightAlone) {
