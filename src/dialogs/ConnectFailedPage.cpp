@@ -18,6 +18,8 @@ class ConnectFailedPage final : public Page {
  private:
   void onEnter() override {
     if (has("mTitle")) setText("mTitle", text("@LeaguePrompt"));
+    const bool isRefused = game().host().procedure().wasRefused();
+    if (has("mPromptTex")) setText("mPromptTex", text(isRefused ? "@LoginRefused" : "@ConnectionLost"));
   }
 };
 

@@ -184,16 +184,21 @@ TEST_F(Connection, RoleCreationMayTakeLongAndBeRefused) {
 }
 
 TEST_F(Connection, ARefusedOrUnfinishedLoginGivesUp) {
-  const std::pair<int, const char*> answers[] = {
-      {ERROR_CODE, ""}, {LOGIN_S, "roleItemId: 1 status: 3"}, {NOTICE_PUSH, ""}, {LOGIN_S, "roleItemId: 1"}};
-  for (const auto& [opcode, text] : answers) {
+  const std::tuple<int, const char*, bool> answers[] = {{ERROR_CODE, "", true},
+                                                        {LOGIN_S, "roleItemId: 1 status: 3", true},
+                                                        {NOTICE_PUSH, "", false},
+                                                        {LOGIN_S, "roleItemId: 1", false}};
+  for (const auto& [opcode, text, isRefused] : answers) {
     procedure.enterLoading();
     arrive(opcode, text);
     step();
+    // The silence is seen by one update, and acted on by the next.
     step(GamePrecedure::kLoginTimeoutSeconds);
+    step();
     EXPECT_THAT(takeNotes(), ElementsAre("link lost")) << opcode << text;
     EXPECT_FALSE(link.open);
     EXPECT_TRUE(procedure.isInLoadingScene());
+    EXPECT_EQ(procedure.wasRefused(), isRefused) << opcode << text;
   }
 }
 

@@ -98,6 +98,7 @@ TEST_F(Sample, PushesComeOnTimeUnlessSilenced) {
 
   server->setSilent(true);
   EXPECT_THAT(after(9), IsEmpty());
+  EXPECT_THAT(ask(HEARTBEAT_C, "timeStamp: 7"), ElementsAre("HEARTBEAT_S timeStamp: 7"));
   server->setSilent(false);
   EXPECT_THAT(after(10), ElementsAre(says("tock")));
   server->close();

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "host/net/GamePrecedure.h"
 #include "host/net/ServerDateManager.h"
 #include "runtime/Page.h"
 #include "support/ClientTest.h"
@@ -70,6 +71,12 @@ TEST_F(ScriptTest, ALogInWithoutTheServerDoesNotKeepTheNextOneFromIt) {
   EXPECT_FALSE(host().serverData().getUserRoleInfoForScript());
   EXPECT_EQ(run("server on\nrelogin same"), 0);
   EXPECT_TRUE(host().serverData().getUserRoleInfoForScript());
+}
+
+TEST_F(ScriptTest, TheSampleServerKeepsTheLinkOverLongWaitsEvenWhenSilenced) {
+  EXPECT_EQ(run("wait 200\nserver off\nwait 200"), 0);
+  EXPECT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
+  EXPECT_THAT(pages(), Not(Contains("ConnectFailedPage")));
 }
 
 using StartUpTest = ClientTest;

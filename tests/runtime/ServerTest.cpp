@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -10,19 +11,24 @@
 #include "host/net/Framing.h"
 #include "host/net/GamePrecedure.h"
 #include "host/net/PacketManager.h"
+#include "host/net/ServerDateManager.h"
 #include "net/Wire.h"
+#include "protobuf/Player.pb.h"
 #include "runtime/ProbeTest.h"
 
 namespace {
 
 using namespace ZQ_pb;
 
-// Logs the player in, then hears requests and says only what the test tells it to.
+// Logs the player in, answers heartbeats, then hears requests and says only what the test tells it to.
 class QuietServer {
  public:
   QuietServer() {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
+    // Small, so that a client whose requests go unread is held up soon.
+    const int buffer = 16 << 10;
+    ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
     EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
     ::listen(listener_, 1);
@@ -38,15 +44,34 @@ class QuietServer {
 
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
-  bool hasHeard(int opcode) {
+  int heardCount(int opcode) {
     std::lock_guard lock(mutex_);
-    return std::ranges::count(heard_, opcode) > 0;
+    return static_cast<int>(std::ranges::count(heard_, opcode));
   }
+  bool hasHeard(int opcode) { return heardCount(opcode) > 0; }
 
   void say(int opcode, const std::string& text = "") {
-    std::lock_guard lock(mutex_);
-    appendFrame(outgoing_, opcode, bytesOf(opcode, text));
+    std::string frame;
+    appendFrame(frame, opcode, bytesOf(opcode, text));
+    sayBytes(frame);
   }
+
+  // Returns once the bytes are on their way.
+  void sayBytes(std::string_view bytes) {
+    std::unique_lock lock(mutex_);
+    outgoing_ += bytes;
+    sent_.wait(lock, [&] { return outgoing_.empty() && !sending_; });
+  }
+
+  // Each log-in is answered with this packet, and then with ASSEMBLE_FINISH_S unless told otherwise.
+  void answerLogins(int opcode, std::string text, bool finish = true) {
+    std::lock_guard lock(mutex_);
+    loginAnswer_ = {opcode, std::move(text)};
+    finishesLogins_ = finish;
+  }
+
+  void setAnswersHeartbeats(bool on) { answersHeartbeats_ = on; }
+  void setReading(bool on) { reading_ = on; }
 
  private:
   static bool isReadable(int socket) {
@@ -54,45 +79,64 @@ class QuietServer {
     return ::poll(&ready, 1, 5) == 1;
   }
 
+  // A new connection takes the place of the old.
   void serve(const std::stop_token& stop) {
     int peer = -1;
-    while (!stop.stop_requested() && peer < 0) {
-      if (isReadable(listener_)) peer = ::accept(listener_, nullptr, nullptr);
-    }
     FrameReader frames;
     std::string chunk(4096, 0);
     while (!stop.stop_requested()) {
-      if (isReadable(peer)) {
+      if (isReadable(listener_)) {
+        if (peer >= 0) ::close(peer);
+        peer = ::accept(listener_, nullptr, nullptr);
+        frames = FrameReader();
+      }
+      if (peer < 0) continue;
+      if (reading_ && isReadable(peer)) {
         const ssize_t size = ::recv(peer, chunk.data(), chunk.size(), 0);
-        if (size <= 0) break;
+        if (size <= 0) {
+          ::close(std::exchange(peer, -1));
+          continue;
+        }
         std::vector<LinkEvent> events;
         frames.read({chunk.data(), static_cast<size_t>(size)}, events);
-        for (const LinkEvent& event : events) hear(event.opcode);
+        for (const LinkEvent& event : events) hear(event);
       }
       std::string bytes;
       {
         std::lock_guard lock(mutex_);
         bytes.swap(outgoing_);
+        sending_ = !bytes.empty();
       }
-      if (!bytes.empty()) ::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (bytes.empty()) continue;
+      ::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      std::lock_guard lock(mutex_);
+      sending_ = false;
+      sent_.notify_all();
     }
     if (peer >= 0) ::close(peer);
   }
 
-  void hear(int opcode) {
-    if (opcode == LOGIN_C) {
-      say(LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600");
-      say(ASSEMBLE_FINISH_S);
-    }
+  void hear(const LinkEvent& event) {
     std::lock_guard lock(mutex_);
-    heard_.push_back(opcode);
+    heard_.push_back(event.opcode);
+    if (event.opcode == LOGIN_C) {
+      appendFrame(outgoing_, loginAnswer_.first, bytesOf(loginAnswer_.first, loginAnswer_.second));
+      if (finishesLogins_) appendFrame(outgoing_, ASSEMBLE_FINISH_S, "");
+    }
+    if (event.opcode == HEARTBEAT_C && answersHeartbeats_) appendFrame(outgoing_, HEARTBEAT_S, event.bytes);
   }
 
   int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   int port_ = 0;
   std::mutex mutex_;
+  std::condition_variable sent_;
   std::vector<int> heard_;
   std::string outgoing_;
+  bool sending_ = false;
+  std::pair<int, std::string> loginAnswer_{LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600"};
+  bool finishesLogins_ = true;
+  std::atomic<bool> answersHeartbeats_ = true;
+  std::atomic<bool> reading_ = true;
   std::jthread thread_;
 };
 
@@ -108,6 +152,21 @@ class ServerTest : public ProbeTest {
     }
     return condition();
   }
+
+  // A long frame, after a moment of real time for the server to answer what the last one sent.
+  void stepAfterAMoment(float seconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    host().step(seconds);
+  }
+
+  // A moment of real time, for the server to hear and answer, and a frame to take what it said.
+  void settle() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    wait();
+  }
+
+  bool isLost() { return host().procedure().stage() == GamePrecedure::Stage::Disconnected; }
+  bool showsLoss() { return topPage() == "ConnectFailedPage"; }
 
   QuietServer server;
 };
@@ -135,6 +194,136 @@ TEST_F(ServerTest, ARequestLeftUnansweredIsToldOnceAndItsLateAnswerStillTaken) {
   EXPECT_TRUE(playUntil([&] { return rowCount("MailContent") == 1; }));
   EXPECT_NE(textOf("mMailPromptTex"), language("@MailNoticeNo"));
   EXPECT_THAT(floats(), IsEmpty());
+}
+
+TEST_F(ServerTest, ALogInGoesOnWhileItsBytesArriveAndGivesUpWhenTheyStop) {
+  ASSERT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
+  server.answerLogins(LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600", false);
+  std::string burst;
+  appendFrame(burst, PLAYER_INFO_SYNC_S, bytesOf(PLAYER_INFO_SYNC_S, "playerInfos { playerId: 1 gold: 70 }"));
+  appendFrame(burst, ROLE_INFO_SYNC_S, bytesOf(ROLE_INFO_SYNC_S, "roleInfos { roleId: 1 type: 1 name: 'Ann' }"));
+  appendFrame(burst, ASSEMBLE_FINISH_S, "");
+
+  // A slow link: a few bytes every 5 s, for far longer than the log-in may be silent.
+  host().procedure().reEnterLoading();
+  ASSERT_TRUE(playUntil([&] { return server.heardCount(LOGIN_C) == 2; }));
+  const size_t chunk = burst.size() / 12 + 1;
+  for (size_t sent = 0; sent < burst.size(); sent += chunk) {
+    server.sayBytes(std::string_view(burst).substr(sent, chunk));
+    stepAfterAMoment(5);
+    ASSERT_FALSE(isLost()) << sent << " of " << burst.size() << " bytes";
+  }
+  wait();
+  EXPECT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
+  EXPECT_EQ(host().serverData().getUserBasicInfoForScript().gold(), 70);
+
+  // The same burst stalls inside its second packet.
+  host().procedure().reEnterLoading();
+  ASSERT_TRUE(playUntil([&] { return server.heardCount(LOGIN_C) == 3; }));
+  server.sayBytes(std::string_view(burst).substr(0, burst.size() - 12));
+  settle();
+  stepAfterAMoment(GamePrecedure::kLoginTimeoutSeconds - 1);
+  EXPECT_FALSE(isLost());
+  stepAfterAMoment(2);
+  wait();
+  EXPECT_TRUE(isLost());
+  EXPECT_TRUE(showsLoss());
+}
+
+TEST_F(ServerTest, AnIdleLinkLivesOnHeartbeatsAndOneThatFallsSilentIsLost) {
+  std::string partial;
+  appendFrame(partial, NOTICE_PUSH, std::string(40, '\0'));
+  partial.resize(20);
+  // How the server falls silent: it stops answering, or it stops inside a packet.
+  for (const bool stopsInsideAPacket : {false, true}) {
+    SCOPED_TRACE(stopsInsideAPacket);
+    server.setAnswersHeartbeats(true);
+    restart();
+    ASSERT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
+    for (double seconds = 0; seconds < 300; seconds += 5) stepAfterAMoment(5);
+    EXPECT_FALSE(isLost());
+
+    server.setAnswersHeartbeats(false);
+    if (stopsInsideAPacket) server.sayBytes(partial);
+    double silence = 0;
+    for (; silence < 2 * GamePrecedure::kLinkTimeoutSeconds && !isLost(); silence += 5) stepAfterAMoment(5);
+    EXPECT_TRUE(isLost());
+    EXPECT_LE(silence, GamePrecedure::kLinkTimeoutSeconds + 10);
+    wait();
+    ASSERT_TRUE(showsLoss());
+
+    server.setAnswersHeartbeats(true);
+    tap("onDetermine");
+    EXPECT_TRUE(playUntil([&] { return host().procedure().stage() == GamePrecedure::Stage::Playing; }));
+  }
+}
+
+TEST_F(ServerTest, RequestsThatTheServerDoesNotReadAreDroppedWithTheLink) {
+  ASSERT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
+  server.setReading(false);
+  floats();
+  // Presses pile up until the link refuses more.
+  const std::string press(128 << 10, 'x');
+  Strings told;
+  for (int presses = 0; presses < 400 && told.empty(); ++presses) {
+    host().packets().sendPakcet(FETCH_GIFT_C, press, false);
+    wait();
+    told = floats();
+  }
+  EXPECT_THAT(told, ElementsAre(language("@RequestNotSent")));
+
+  // The server still talks, so only the requests that it doesn't take tell that the link is stuck.
+  double stuck = 0;
+  for (; stuck < 2 * GamePrecedure::kLinkTimeoutSeconds && !isLost(); stuck += 5) {
+    server.say(NOTICE_PUSH);
+    stepAfterAMoment(5);
+  }
+  EXPECT_TRUE(isLost());
+  EXPECT_LE(stuck, GamePrecedure::kLinkTimeoutSeconds + 10);
+  wait();
+  EXPECT_TRUE(showsLoss());
+
+  server.setReading(true);
+  for (int moments = 0; moments < 10; ++moments) settle();
+  EXPECT_EQ(server.heardCount(FETCH_GIFT_C), 0);
+}
+
+TEST_F(ServerTest, ARefusedLogInSaysSo) {
+  for (const auto& [opcode, text] : {std::pair<int, const char*>{LOGIN_S, "playerId: 1 timeStamp: 1 status: 3"},
+                                     {ERROR_CODE, "zqCode: 1 errCode: 3"}}) {
+    SCOPED_TRACE(text);
+    restart();
+    server.answerLogins(opcode, text, false);
+    ASSERT_TRUE(isLost());
+    wait();
+    ASSERT_TRUE(showsLoss());
+    EXPECT_EQ(textOf("mPromptTex"), language("@LoginRefused"));
+
+    // Asked again, a server that takes the log-in now lets the player in.
+    server.answerLogins(LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600");
+    tap("onDetermine");
+    EXPECT_TRUE(playUntil([&] { return host().procedure().stage() == GamePrecedure::Stage::Playing; }));
+  }
+}
+
+TEST_F(ServerTest, TheStoreTakesOnlyTheRecordOfThePlayerLoggedIn) {
+  ASSERT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
+  const auto& player = host().serverData().getUserBasicInfoForScript();
+  const std::pair<const char*, int> syncs[] = {
+      {"playerInfos { playerId: 1 gold: 7 coin: 9 }", 7},
+      {"playerInfos { playerId: 2 gold: 500 coin: 600 }", 7},
+      {"playerInfos { playerId: 2 gold: 500 } playerInfos { playerId: 1 gold: 8 coin: 9 } playerInfos { playerId: 3 }",
+       8},
+  };
+  for (const auto& [sync, gold] : syncs) {
+    server.say(PLAYER_INFO_SYNC_S, sync);
+    settle();
+    EXPECT_EQ(player.gold(), gold) << sync;
+    EXPECT_EQ(player.coin(), 9) << sync;
+  }
+  PageManager::pushPage(game(), "MainScenePage");
+  wait();
+  EXPECT_EQ(textOf("mGold"), "8");
 }
 
 }  // namespace

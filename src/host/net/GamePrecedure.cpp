@@ -1,6 +1,7 @@
 #include "host/net/GamePrecedure.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "host/Diagnostics.h"
 #include "host/HostEntries.h"
@@ -25,7 +26,7 @@ GamePrecedure::GamePrecedure(PacketManager& packets, ServerDateManager& store, C
   packets_.onLinkLost = [this] { loseLink(); };
   packets_.addHandler(ZQ_pb::LOGIN_S, [this](const Packet& packet) { acceptLogin(packet.as(ZQ_pb::LOGIN_S)); });
   packets_.addHandler(ZQ_pb::ERROR_CODE, [this](const Packet&) {
-    if (stage_ == Stage::LoggingIn) giveUp("the server refused the log-in");
+    if (stage_ == Stage::LoggingIn) refuse();
   });
   packets_.addHandler(ZQ_pb::ASSEMBLE_FINISH_S, [this](const Packet&) {
     if (stage_ == Stage::Assembling || stage_ == Stage::ChoosingRole) enterMainFrame();
@@ -60,10 +61,18 @@ void GamePrecedure::update() {
   if (restartAsked_) return offline_ ? enterWithoutLogin(playerId_.value_or(0)) : enterLoading();
 
   const bool isLoading = stage_ == Stage::LoggingIn || stage_ == Stage::Assembling;
-  if (isLoading && clock_.elapsed() - stageSince_ >= kLoginTimeoutSeconds) return giveUp("the log-in timed out");
+  if (isLoading && hasStalled(kLoginTimeoutSeconds, false)) return giveUp("the log-in has stalled");
 
   const bool isLoggedIn = stage_ == Stage::ChoosingRole || stage_ == Stage::Playing;
+  if (isLoggedIn && !offline_ && hasStalled(kLinkTimeoutSeconds, true)) return giveUp("the link has stalled");
   if (isLoggedIn && clock_.elapsed() - lastHeartbeat_ >= kHeartbeatSeconds) sendHeartbeat();
+}
+
+bool GamePrecedure::hasStalled(double seconds, bool isBeating) const {
+  if (packets_.stall() >= seconds) return true;
+  // A heartbeat sent since the last arrival must have had a whole period to be answered, so that after a long frame
+  // an answer still on its way is no silence.
+  return packets_.silence() >= seconds && (!isBeating || heartbeatBefore_ > packets_.arrivedAt());
 }
 
 void GamePrecedure::showLoading() {
@@ -71,8 +80,9 @@ void GamePrecedure::showLoading() {
   inMainFrame_ = false;
   // Pages leave first: what they send on their way out must not reach the new connection ahead of the log-in.
   call("showing the loading scene", onLoadingShown);
+  refused_ = false;
   packets_.connect();
-  lastHeartbeat_ = clock_.elapsed();
+  lastHeartbeat_ = heartbeatBefore_ = clock_.elapsed();
 }
 
 void GamePrecedure::sendLogin() {
@@ -86,7 +96,7 @@ void GamePrecedure::sendLogin() {
 
 void GamePrecedure::acceptLogin(const Login_pb::ZQLoginRet& reply) {
   if (stage_ != Stage::LoggingIn && stage_ != Stage::ChoosingRole) return logWarning("skipped an unasked log-in reply");
-  if (reply.status() != 0) return giveUp("the server refused the log-in");
+  if (reply.status() != 0) return refuse();
 
   if (reply.has_timestamp()) takeServerTime(reply.timestamp());
   // The reply that follows role creation continues the same log-in.
@@ -99,6 +109,8 @@ void GamePrecedure::acceptLogin(const Login_pb::ZQLoginRet& reply) {
 void GamePrecedure::becomePlayer(int playerId) {
   // Every log-in sends all records again, and those that went meanwhile are named by no packet.
   store_.clear();
+  // Without a log-in no server has said who the player is.
+  store_.setPlayerId(offline_ ? std::nullopt : std::optional(playerId));
   if (playerId_ == playerId) {
     call("reloginScene", entries_.reloginScene);
   } else if (playerId_) {
@@ -116,6 +128,11 @@ void GamePrecedure::enterMainFrame() {
   call("entering the main frame", onMainFrameEntered);
 }
 
+void GamePrecedure::refuse() {
+  refused_ = true;
+  giveUp("the server refused the log-in");
+}
+
 void GamePrecedure::giveUp(const char* reason) {
   logWarning("{}", reason);
   loseLink();
@@ -128,7 +145,7 @@ void GamePrecedure::loseLink() {
 }
 
 void GamePrecedure::sendHeartbeat() {
-  lastHeartbeat_ = clock_.elapsed();
+  heartbeatBefore_ = std::exchange(lastHeartbeat_, clock_.elapsed());
   SysProtocol_pb::ZQHeartBeat beat;
   beat.set_timestamp(static_cast<int>(clock_.serverTime()));
   packets_.sendPakcet(ZQ_pb::HEARTBEAT_C, protocol::encode(beat), false);
@@ -139,10 +156,7 @@ void GamePrecedure::takeServerTime(std::int64_t time) {
   if (std::abs(time - clock_.serverTime()) > 1) clock_.setServerTime(time);
 }
 
-void GamePrecedure::moveTo(Stage stage) {
-  stage_ = stage;
-  stageSince_ = clock_.elapsed();
-}
+void GamePrecedure::moveTo(Stage stage) { stage_ = stage; }
 
 void GamePrecedure::call(const char* what, const std::function<void()>& function) {
   if (function) diagnostics_.protect(what, function);

@@ -21,8 +21,10 @@ class GamePrecedure {
   enum class Stage { Idle, LoggingIn, ChoosingRole, Assembling, Playing, Disconnected };
 
   static constexpr double kHeartbeatSeconds = 30;
-  // For the reply, and again for the burst that follows it.
+  // A log-in gives up when nothing has arrived for so long, or the server has taken nothing.
   static constexpr double kLoginTimeoutSeconds = 20;
+  // Once logged in, the same for two heartbeats: a server that answers them keeps an idle link alive.
+  static constexpr double kLinkTimeoutSeconds = 2 * kHeartbeatSeconds;
 
   // Construct it before the logic adds its packet handlers: its own must hear a packet first.
   GamePrecedure(PacketManager& packets, ServerDateManager& store, Clock& clock, const VaribleManager& settings,
@@ -45,6 +47,8 @@ class GamePrecedure {
   // True until the log-in burst has ended. A link lost in the main frame doesn't leave it.
   bool isInLoadingScene() const { return !inMainFrame_; }
   Stage stage() const { return stage_; }
+  // Whether the server said no to the last log-in, rather than the link failing it.
+  bool wasRefused() const { return refused_; }
   // Who logged in last; 0 before anyone has.
   int playerId() const { return playerId_.value_or(0); }
 
@@ -59,6 +63,8 @@ class GamePrecedure {
   void acceptLogin(const Login_pb::ZQLoginRet& reply);
   void becomePlayer(int playerId);
   void enterMainFrame();
+  void refuse();
+  bool hasStalled(double seconds, bool isBeating) const;
   void giveUp(const char* reason);
   void loseLink();
   void sendHeartbeat();
@@ -74,10 +80,11 @@ class GamePrecedure {
   Diagnostics& diagnostics_;
 
   Stage stage_ = Stage::Idle;
-  double stageSince_ = 0;
   double lastHeartbeat_ = 0;
+  double heartbeatBefore_ = 0;  // the one before the last
   bool inMainFrame_ = false;
   bool restartAsked_ = false;
   bool offline_ = false;
+  bool refused_ = false;
   std::optional<int> playerId_;
 };

@@ -1,6 +1,7 @@
 // The line to a game server. Nothing blocks and nothing calls back: whatever happened is collected with poll.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ struct LinkEvent {
   std::string bytes;  // the body; for the other kinds, which close the link, the reason
 };
 
+// What has moved on the current connection, to tell a slow link from a stuck one.
+struct LinkTraffic {
+  std::uint64_t received = 0;  // bytes that arrived, whole packets or not
+  std::uint64_t taken = 0;     // bytes that the other side has taken
+  std::uint64_t waiting = 0;   // bytes sent that it hasn't taken yet
+};
+
 class Link {
  public:
   virtual ~Link() = default;
@@ -29,4 +37,6 @@ class Link {
   // False if the link is closed or cannot carry the packet. `awaited` says that the player waits for an answer.
   virtual bool send(int opcode, std::string_view bytes, bool awaited) = 0;
   virtual std::vector<LinkEvent> poll() = 0;
+  // A link that hands over whole packets at once, with nothing left waiting, need not count.
+  virtual LinkTraffic traffic() const { return {}; }
 };

@@ -22,7 +22,8 @@ void PacketManager::sendPakcet(int opcode, std::string_view bytes, bool needWait
   if (recording_ && !isOwn) sent_.push_back({opcode, std::string(bytes), needWaiting});
 
   if (!link_.send(opcode, bytes, needWaiting)) {
-    sendFailed_ = true;
+    // A heartbeat is no request of the player's.
+    sendFailed_ = sendFailed_ || opcode != ZQ_pb::HEARTBEAT_C;
   } else if (needWaiting) {
     waitingSince_ = clock_.elapsed();
   }
@@ -36,7 +37,9 @@ void PacketManager::update() {
   if (std::exchange(sendFailed_, false)) fail(PacketFailure::hostSendPacketFailed);
 
   // A handler may close the connection, which empties the inbox under this loop.
-  for (LinkEvent& event : link_.poll()) inbox_.push_back(std::move(event));
+  std::vector<LinkEvent> events = link_.poll();
+  watchTraffic(!events.empty());
+  for (LinkEvent& event : events) inbox_.push_back(std::move(event));
   while (!inbox_.empty()) {
     const LinkEvent event = std::move(inbox_.front());
     inbox_.pop_front();
@@ -108,6 +111,16 @@ void PacketManager::forgetTraffic() {
   inbox_.clear();
   waitingSince_.reset();
   sendFailed_ = false;
+  traffic_ = {};
+  polledAt_ = arrivedAt_ = stuckSince_ = clock_.elapsed();
+}
+
+void PacketManager::watchTraffic(bool hasArrived) {
+  const LinkTraffic traffic = link_.traffic();
+  polledAt_ = clock_.elapsed();
+  if (hasArrived || traffic.received != traffic_.received) arrivedAt_ = polledAt_;
+  if (traffic.waiting == 0 || traffic.taken != traffic_.taken) stuckSince_ = polledAt_;
+  traffic_ = traffic;
 }
 
 std::vector<SentPacket> PacketManager::takeSent() { return std::exchange(sent_, {}); }

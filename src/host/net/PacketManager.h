@@ -62,6 +62,13 @@ class PacketManager {
 
   bool isWaiting() const { return waitingSince_.has_value(); }
 
+  // As the last update found the connection: how long nothing has arrived, whole packets or not, and how long it has
+  // held bytes that the server doesn't take. Both count from the connection's start.
+  double silence() const { return polledAt_ - arrivedAt_; }
+  double stall() const { return polledAt_ - stuckSince_; }
+  // When anything last arrived.
+  double arrivedAt() const { return arrivedAt_; }
+
   // Both drop whatever was under way on the old connection.
   void connect();
   void disconnect();
@@ -79,6 +86,7 @@ class PacketManager {
   void handle(const LinkEvent& event);
   void deliver(const Packet& packet, std::string_view name);
   void forgetTraffic();
+  void watchTraffic(bool hasArrived);
 
   Link& link_;
   ServerDateManager& store_;
@@ -89,6 +97,10 @@ class PacketManager {
   std::map<int, std::deque<PacketScriptHandler>> handlers_;
   std::deque<LinkEvent> inbox_;
   std::optional<double> waitingSince_;
+  LinkTraffic traffic_;
+  double polledAt_ = 0;
+  double arrivedAt_ = 0;
+  double stuckSince_ = 0;
   bool sendFailed_ = false;
   bool recording_ = false;
   std::vector<SentPacket> sent_;

@@ -4,6 +4,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -84,6 +85,7 @@ class SampleServer::Performer {
   }
 
   void forgetConnection() {
+    heartbeats_.clear();
     rules_.clear();
     repeaters_.clear();
     outbox_.clear();
@@ -109,6 +111,11 @@ class SampleServer::Performer {
     }
   }
 
+  // The link's own, so that even a silent server keeps it alive: the heartbeat comes back as it went.
+  void echoHeartbeat(std::string_view bytes) {
+    heartbeats_.push_back({LinkEvent::Kind::Packet, ZQ_pb::HEARTBEAT_S, std::string(bytes)});
+  }
+
   std::vector<LinkEvent> takeDue() {
     scheduleRepeats();
     std::vector<LinkEvent> events;
@@ -119,6 +126,7 @@ class SampleServer::Performer {
         events.push_back({LinkEvent::Kind::Packet, next.packet.opcode->number, protocol::encodePartial(*body)});
       }
     }
+    std::ranges::move(std::exchange(heartbeats_, {}), std::back_inserter(events));
     return events;
   }
 
@@ -263,6 +271,7 @@ class SampleServer::Performer {
   std::map<int, std::vector<Rule>> rules_;
   std::map<std::pair<std::string_view, double>, Repeater> repeaters_;
   std::multimap<double, Outgoing> outbox_;  // by due time, then in the order of scheduling
+  std::vector<LinkEvent> heartbeats_;
 };
 
 SampleServer::SampleServer(const ContentFolder& content, const Clock& clock, Diagnostics& diagnostics)
@@ -285,8 +294,13 @@ void SampleServer::close() {
 }
 
 bool SampleServer::send(int opcode, std::string_view bytes, bool awaited) {
-  if (performer_->connected && !performer_->silent) performer_->receive(opcode, bytes, awaited);
-  return performer_->connected;
+  if (!performer_->connected) return false;
+  if (opcode == ZQ_pb::HEARTBEAT_C) {
+    performer_->echoHeartbeat(bytes);
+  } else if (!performer_->silent) {
+    performer_->receive(opcode, bytes, awaited);
+  }
+  return true;
 }
 
 std::vector<LinkEvent> SampleServer::poll() { return performer_->takeDue(); }

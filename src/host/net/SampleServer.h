@@ -23,7 +23,7 @@ class SampleServer final : public Link {
   // Checks every body against the schemas and reports each fault with its file and line. True if there is none.
   bool checkAll();
 
-  // A silent server takes requests and sends nothing; what falls due meanwhile is lost.
+  // A silent server takes requests and sends nothing but the heartbeat's echo; what falls due meanwhile is lost.
   void setSilent(bool silent);
 
   void connect() override;

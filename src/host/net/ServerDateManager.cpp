@@ -71,8 +71,10 @@ struct ServerDateManager::Records {
   RecordList<EquipInfo> equips;
   RecordList<SkillInfo> skills;
 
-  void syncPlayer(const Player_pb::ZQPlayerInfoSync& sync) {
-    for (const PlayerInfo& info : sync.playerinfos()) player = info;
+  void syncPlayer(const Player_pb::ZQPlayerInfoSync& sync, std::optional<int> playerId) {
+    for (const PlayerInfo& info : sync.playerinfos()) {
+      if (!playerId || info.playerid() == *playerId) player = info;
+    }
   }
 
   void syncRoles(const Player_pb::ZQRoleInfoSync& sync) {
@@ -136,7 +138,7 @@ void ServerDateManager::apply(int opcode, const google::protobuf::Message& body)
   const Packet packet{opcode, &body};
   switch (opcode) {
     case ZQ_pb::PLAYER_INFO_SYNC_S:
-      records_->syncPlayer(packet.as(ZQ_pb::PLAYER_INFO_SYNC_S));
+      records_->syncPlayer(packet.as(ZQ_pb::PLAYER_INFO_SYNC_S), playerId_);
       break;
     case ZQ_pb::ROLE_INFO_SYNC_S:
       records_->syncRoles(packet.as(ZQ_pb::ROLE_INFO_SYNC_S));

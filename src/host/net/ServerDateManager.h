@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace google::protobuf {
 class Message;
@@ -56,9 +57,12 @@ class ServerDateManager {
   static bool isAnnounced(int opcode);
 
   void clear();
+  // From then on a player sync gives only that player's record; without one, whichever it carries.
+  void setPlayerId(std::optional<int> playerId) { playerId_ = playerId; }
 
  private:
   struct Records;
 
   std::unique_ptr<Records> records_;
+  std::optional<int> playerId_;
 };

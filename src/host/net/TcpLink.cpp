@@ -4,7 +4,6 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
 #include <charconv>
 #include <utility>
 
@@ -37,10 +36,18 @@ class TcpLink::Connection {
 
   bool hasEnded() const { return ended_; }
 
+  // What is still waiting to go when the connection is given up must not reach the server late: it is reset.
+  ~Connection() {
+    std::error_code ignored;
+    if (traffic().waiting > 0) socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+  }
+
   void send(int opcode, std::string_view bytes) {
     appendFrame(queued_, opcode, bytes);
     write();
   }
+
+  LinkTraffic traffic() const { return {received_, taken_, queued_.size() + writing_.size() - written_}; }
 
   std::vector<LinkEvent> poll() {
     // Bounded, so that a server that never stops talking can't hold up the frame.
@@ -65,6 +72,7 @@ class TcpLink::Connection {
   void read() {
     socket_.async_read_some(asio::buffer(chunk_), [this](std::error_code error, size_t size) {
       if (!survives(error)) return;
+      received_ += size;
       ended_ = !frames_.read({chunk_.data(), size}, events_);
       if (!ended_) read();
     });
@@ -73,9 +81,20 @@ class TcpLink::Connection {
   void write() {
     if (!connected_ || !writing_.empty() || queued_.empty()) return;
     writing_.swap(queued_);
-    asio::async_write(socket_, asio::buffer(writing_), [this](std::error_code error, size_t) {
+    written_ = 0;
+    writeRest();
+  }
+
+  // A piece at a time, so that what the other side takes is counted as it goes.
+  void writeRest() {
+    const asio::const_buffer rest = asio::buffer(writing_) + written_;
+    socket_.async_write_some(rest, [this](std::error_code error, size_t size) {
       if (!survives(error)) return;
+      taken_ += size;
+      written_ += size;
+      if (written_ < writing_.size()) return writeRest();
       writing_.clear();
+      written_ = 0;
       write();
     });
   }
@@ -91,6 +110,9 @@ class TcpLink::Connection {
   FrameReader frames_;
   std::string queued_;
   std::string writing_;
+  size_t written_ = 0;  // of writing_
+  std::uint64_t received_ = 0;
+  std::uint64_t taken_ = 0;
   std::vector<LinkEvent> events_;
   bool connected_ = false;
   bool ended_ = false;
@@ -109,10 +131,13 @@ void TcpLink::connect() { connection_ = std::make_unique<Connection>(address_); 
 void TcpLink::close() { connection_.reset(); }
 
 bool TcpLink::send(int opcode, std::string_view bytes, bool /*awaited*/) {
-  if (!connection_ || bytes.size() > kMaxFrameBody) return false;
+  // While the server takes nothing, requests mustn't pile up without end: past the longest frame, more are refused.
+  if (!connection_ || bytes.size() > kMaxFrameBody || connection_->traffic().waiting > kMaxFrameBody) return false;
   connection_->send(opcode, bytes);
   return true;
 }
+
+LinkTraffic TcpLink::traffic() const { return connection_ ? connection_->traffic() : LinkTraffic(); }
 
 std::vector<LinkEvent> TcpLink::poll() {
   if (!connection_) return {};

@@ -24,6 +24,7 @@ class TcpLink final : public Link {
   void close() override;
   bool send(int opcode, std::string_view bytes, bool awaited) override;
   std::vector<LinkEvent> poll() override;
+  LinkTraffic traffic() const override;
 
  private:
   class Connection;
