@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "config/EquipManager.h"
@@ -52,6 +53,18 @@ float writeRich(Game& game, const Layout& line, const std::string& markup) {
 }
 
 void lift(Node& line, float height) { line.setPositionY(line.position().y + height); }
+
+// A long batch, centred under the title bar, would reach above the screen: it comes down as far as it must for its
+// first line to be read whole.
+void keepBelowScreenTop(Node& holder) {
+  constexpr float kMargin = 4;
+  const Node* screen = &holder;
+  while (screen->parent()) screen = screen->parent();
+  const float screenTop = holder.convertToNodeSpace({0, screen->contentSize().height}).y - kMargin;
+  float top = screenTop;
+  for (const auto& line : holder.children()) top = std::max(top, line->position().y + line->contentSize().height / 2);
+  for (const auto& line : holder.children()) lift(*line, screenTop - top);
+}
 
 // Runs `start` when it is the turn of the batch's line `index`.
 void startInTurn(Layout& line, size_t index, std::function<void()> start) {
@@ -145,6 +158,7 @@ void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines) {
     y -= kHalfLine * writePlain(game, line, lines[index]);
     startInTurn(line, index, [&line] { line.runAnimation(kTimeline); });
   }
+  keepBelowScreenTop(holder);
 }
 
 void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag) {

@@ -39,6 +39,17 @@ TEST_F(MessageFlowTest, ABatchIsCentredStartsInTurnAndReplacesTheLast) {
   EXPECT_FALSE(label(2).isShown());
 }
 
+TEST_F(MessageFlowTest, ALongBatchComesDownToBeReadWhole) {
+  constexpr float kScreenTop = 960;
+  insertMessageFlow(game(), batch("one", 1));
+  // A line alone stays where lines float: over the title bar.
+  EXPECT_NEAR(lines().front()->worldBounds().center().y, kScreenTop - 56, 1);
+
+  insertMessageFlow(game(), batch("line", 10));
+  EXPECT_LE(lines().front()->worldBounds().top(), kScreenTop - 4);
+  for (size_t i = 1; i < lines().size(); ++i) EXPECT_LT(yOf(i), yOf(i - 1));
+}
+
 TEST_F(MessageFlowTest, TheSeriesKeepsItsLastTwelveLinesStacked) {
   insertMessageFlowSeries(game(), batch("too many", 13));
   EXPECT_THAT(lines(), IsEmpty());
