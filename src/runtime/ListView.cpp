@@ -6,6 +6,18 @@
 #include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
 
+namespace {
+
+// Lowers the top of `node` by `height`: its bottom stays, or its middle.
+void lowerTop(Node& node, float height, bool keepMiddle) {
+  const Size size = node.contentSize();
+  const float anchorShift = (keepMiddle ? node.anchorPoint().y - 0.5f : node.anchorPoint().y) * height;
+  node.setContentSize({size.width, size.height - height});
+  node.setPositionY(node.position().y - anchorShift);
+}
+
+}  // namespace
+
 void Row::setHeight(float height) {
   Layout& row = layout();
   const Size size = row.contentSize();
@@ -156,18 +168,6 @@ void ListView::scrollToEnd() {
   if (rows_->plain.empty()) return scrollView().useFacade().scrollToEnd();
   if (size_ > 0) scrollTo(size_ - 1);
 }
-
-namespace {
-
-// Lowers the top of `node` by `height`: its bottom stays, or its middle.
-void lowerTop(Node& node, float height, bool keepMiddle) {
-  const Size size = node.contentSize();
-  const float anchorShift = (keepMiddle ? node.anchorPoint().y - 0.5f : node.anchorPoint().y) * height;
-  node.setContentSize({size.width, size.height - height});
-  node.setPositionY(node.position().y - anchorShift);
-}
-
-}  // namespace
 
 void ListView::shrinkToRows(Node& box) {
   ScrollView& view = scrollView();

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kContentWidth = 640;
 constexpr float kLineBoxHeight = 200;
 constexpr float kFontSize = 20;
 

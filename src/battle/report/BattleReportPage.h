@@ -9,6 +9,9 @@ class BattleLines;
 
 class BattleReportPage : public Page {
  protected:
+  // The lines stand in a view as wide as the screen.
+  static constexpr float kContentWidth = 640;
+
   struct Spacing {
     float lineWidth = 0;
     float gap = 0;

@@ -10,11 +10,9 @@
 
 namespace {
 
-// As wide as a popup, with the text as far inside it as in one. The lines stand in a view as wide as the screen.
+// As wide as a popup, with the text as far inside it as in one.
 constexpr float kBoxWidth = 580;
 constexpr float kInset = 20;
-constexpr float kViewWidth = 640;
-constexpr float kTextLeft = (kViewWidth - kBoxWidth) / 2 + kInset;
 constexpr float kBoxPadding = 20;
 constexpr float kGap = GameConfig::BattleResultGap;
 
@@ -47,7 +45,10 @@ class BattleResultPopPage final : public BattleReportPage {
  public:
   explicit BattleResultPopPage(Game& game)
       : BattleReportPage(game, "BattleResultPopPage", "SystemMessageBox01",
-                         {.lineWidth = kBoxWidth - 2 * kInset, .gap = kGap, .left = kTextLeft, .bottom = kGap}) {
+                         {.lineWidth = kBoxWidth - 2 * kInset,
+                          .gap = kGap,
+                          .left = (kContentWidth - kBoxWidth) / 2 + kInset,
+                          .bottom = kGap}) {
     on("onConfirmation", &BattleResultPopPage::dismiss);
     on("onClose", &BattleResultPopPage::dismiss);
     onAnimationDone("fadeOut", &BattleResultPopPage::dismiss);
