@@ -14,6 +14,7 @@
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
 #include "protobuf/Const_pb.h"
+#include "runtime/Page.h"
 #include "ui/NodeHelper.h"
 
 namespace {
@@ -76,48 +77,73 @@ void startInTurn(Layout& line, size_t index, std::function<void()> start) {
 class MessageFlowSeries {
  public:
   static constexpr size_t MaxSize = 12;
+  // Names a band for the lines floated in it; 0 is none.
+  using BandId = int;
 
   explicit MessageFlowSeries(Game& game) : game_(game) {}
 
   void append(const std::vector<FloatingLine>& batch, bool isRich) {
     makeRoom(batch.size());
+    const BandId inBand = band_ ? currentBand_ : 0;
     for (size_t index = 0; index < batch.size(); ++index) {
       Layout& line = addLine(game_, "TextPromptAniEx", kStartY);
-      line.setVisible(shown_);
+      line.setVisible(!inBand || bandShown_);
       const float height = isRich ? writeRich(game_, line, batch[index].text) : writePlain(game_, line, batch[index]);
       if (const auto band = bandInMessageSpace()) line.setPositionY(band->y + height / 2);
-      lines_.emplace_back(line);
-      startInTurn(line, index, [this, &line, height] { bringUp(line, height); });
+      lines_.push_back({line, inBand});
+      startInTurn(line, index, [this, &line, height, inBand] { bringUp(line, height, inBand); });
     }
   }
 
-  void floatIn(const Node* band) { band_ = band; }
+  BandId floatIn(const Node& band) {
+    band_ = &band;
+    bandShown_ = true;
+    return currentBand_ = ++lastBand_;
+  }
 
-  void show(bool shown) {
-    shown_ = shown;
-    for (const NodeRef<Layout>& line : lines_) {
-      if (line) line->setVisible(shown);
+  void showBand(BandId band, bool shown) {
+    if (band == currentBand_) bandShown_ = shown;
+    for (const Line& line : lines_) {
+      if (line.band == band && line.node) line.node->setVisible(shown);
     }
+  }
+
+  // The band's lines go with it.
+  void endBand(BandId band) {
+    for (Line& line : lines_) {
+      if (line.band != band || !line.node) continue;
+      line.node->removeFromParent();
+      line.node.reset();
+    }
+    if (band != currentBand_) return;
+    currentBand_ = 0;
+    band_.reset();
   }
 
  private:
   static constexpr float kStartY = -100;
 
+  struct Line {
+    NodeRef<Layout> node;
+    BandId band;
+  };
+
   void makeRoom(size_t count) {
-    std::erase_if(lines_, [](const NodeRef<Layout>& line) { return !line || !line->parent(); });
-    for (; lines_.size() + count > MaxSize; lines_.pop_front()) lines_.front()->removeFromParent();
+    std::erase_if(lines_, [](const Line& line) { return !line.node || !line.node->parent(); });
+    for (; lines_.size() + count > MaxSize; lines_.pop_front()) lines_.front().node->removeFromParent();
   }
 
-  void bringUp(Layout& line, float height) {
+  // Lifts the older lines of its own band, or those outside any band.
+  void bringUp(Layout& line, float height, BandId inBand) {
     line.runAnimation(kTimeline);
-    const auto band = bandInMessageSpace();
-    for (NodeRef<Layout>& older : lines_) {
-      if (older.get() == &line) break;
-      if (!older) continue;
-      lift(*older, height);
-      if (band && older->position().y + older->contentSize().height / 2 > band->top()) {
-        older->removeFromParent();
-        older.reset();
+    const auto band = inBand == currentBand_ ? bandInMessageSpace() : std::nullopt;
+    for (Line& older : lines_) {
+      if (older.node.get() == &line) break;
+      if (!older.node || older.band != inBand) continue;
+      lift(*older.node, height);
+      if (band && older.node->position().y + older.node->contentSize().height / 2 > band->top()) {
+        older.node->removeFromParent();
+        older.node.reset();
       }
     }
   }
@@ -131,9 +157,35 @@ class MessageFlowSeries {
   }
 
   Game& game_;
-  std::deque<NodeRef<Layout>> lines_;
+  std::deque<Line> lines_;
   NodeRef<const Node> band_;
-  bool shown_ = true;
+  BandId currentBand_ = 0;
+  BandId lastBand_ = 0;
+  bool bandShown_ = true;
+};
+
+// A page's band, for one showing: its lines hide under a popup opened over the page, and go with the page.
+class SeriesBand final : public Attachment {
+ public:
+  SeriesBand(View& view, std::string pageName, std::string_view nodeName)
+      : host_(view.game().host()),
+        series_(view.game().share<MessageFlowSeries>()),
+        pageName_(std::move(pageName)),
+        id_(series_->floatIn(view.node(nodeName))) {}
+  SeriesBand(const SeriesBand&) = delete;
+  SeriesBand& operator=(const SeriesBand&) = delete;
+  ~SeriesBand() override { series_->endBand(id_); }
+
+  void update() override {
+    const std::string_view top = host_.mainFrame().topPopup();
+    series_->showBand(id_, top.empty() || top == pageName_);
+  }
+
+ private:
+  Host& host_;
+  std::shared_ptr<MessageFlowSeries> series_;
+  std::string pageName_;
+  MessageFlowSeries::BandId id_;
 };
 
 Color rewardColor(int quality) {
@@ -165,9 +217,9 @@ void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines,
   if (lines.size() <= MessageFlowSeries::MaxSize) game.use<MessageFlowSeries>().append(lines, htmlFlag);
 }
 
-void showMessageFlowSeries(Game& game, bool shown) { game.use<MessageFlowSeries>().show(shown); }
-
-void floatMessageFlowSeriesIn(Game& game, const Node* band) { game.use<MessageFlowSeries>().floatIn(band); }
+void floatMessageFlowSeriesIn(Page& page, std::string_view bandName) {
+  page.attach<SeriesBand>(bandName, page.name(), bandName);
+}
 
 namespace common {
 

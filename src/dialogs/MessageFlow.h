@@ -3,13 +3,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/Reward.h"
 #include "host/scene/Geometry.h"
 
 class Game;
-class Node;
+class Page;
 
 struct FloatingLine {
   std::string text;
@@ -22,11 +23,11 @@ void insertMessageFlow(Game& game, const std::vector<FloatingLine>& lines);
 // Adds lines to a stack of the last 12, where each lifts the older ones. A batch of more than 12 is ignored.
 // With `htmlFlag` the texts are markup and bring their own colours.
 void insertMessageFlowSeries(Game& game, const std::vector<FloatingLine>& lines, bool htmlFlag = false);
-// Hides the series, and what is added to it, until it is shown again; the lines go on rising meanwhile.
-void showMessageFlowSeries(Game& game, bool shown);
-// Makes the series float in the band of that node: a new line comes up at its bottom, and a line lifted past its top
-// goes. Without a band (nullptr, or once the node is gone) lines come up under the title bar and rise freely.
-void floatMessageFlowSeriesIn(Game& game, const Node* band);
+// Makes the series float in the band of the page's node for this showing: a new line comes up at its bottom, and a
+// line lifted past its top goes. The lines floated there are the page's: they hide while a popup is opened over it, and
+// go when it exits. Outside a band, lines come up under the title bar and rise freely. A line lifts only the older
+// lines of its own band, or those outside any.
+void floatMessageFlowSeriesIn(Page& page, std::string_view bandName);
 
 namespace common {
 

@@ -1,7 +1,10 @@
 // The replay viewer.
 #include "battle/BattleTest.h"
 #include "battle/replay/ViewBattlePage.h"
+#include "dialogs/MessageFlow.h"
 #include "host/frame/MainFrame.h"
+#include "host/scene/Label.h"
+#include "stage/dungeon/MultiEliteDataManger.h"
 
 namespace {
 
@@ -19,6 +22,23 @@ class ReplayTest : public BattleTest {
   void replay(const std::string& text, ViewBattleSides sides = {}) {
     PageManager::viewBattlePage(game(), parse<Battle_pb::BattleInfo>(text), std::move(sides));
     wait(0.1);
+  }
+
+  // The texts of the floating lines on screen, oldest first.
+  Strings floatingOnScreen() {
+    Strings texts;
+    for (const auto& line : host().mainFrame().getMsgNodeForScript().children()) {
+      const Node& box = *dynamic_cast<Layout&>(*line).getVarNode("mLine");
+      if (!box.isShown()) continue;
+      for (const auto& part : box.children()) {
+        if (const auto* label = dynamic_cast<const Label*>(part.get()); label && label->isVisible()) {
+          texts.push_back(label->getString());
+        } else if (const auto* rich = dynamic_cast<const HostHTMLLabel*>(part.get())) {
+          texts.push_back(rich->plainText());
+        }
+      }
+    }
+    return texts;
   }
 
   Node& scene() { return page("ViewBattlePage").node<ScrollView>("mContent").container(); }
@@ -134,6 +154,30 @@ TEST_F(ReplayTest, APageOpenedOverTheReplayCoversItsKillLines) {
   EXPECT_EQ(shownLines(), 0);
   play("close HelpPage");
   EXPECT_EQ(shownLines(), 1);
+}
+
+// However the replay goes, its kill lines go with it in that frame, and the lines that float outside it stay.
+TEST_F(ReplayTest, KillLinesGoWithTheReplay) {
+  const std::pair<std::string_view, std::string_view> ways[] = {
+      {"tap onClose", "MultiEliteWinPopUpPage"},
+      {"close ViewBattlePage", "BattlePage"},
+      {"change MainScenePage", "MainScenePage"},
+  };
+  // The first replay is a team dungeon's: closing it opens the victory popup.
+  game().use<MultiEliteDataManger>().expectResultAfterReplay(
+      parse<MultiElite_pb::MultiEliteBattleResult>("isWin: true leftBloodRate: 40"));
+  for (const auto& [way, next] : ways) {
+    common::popString(game(), "Saved", {255, 255, 255});
+    insertMessageFlowSeries(game(), {{"Streak"}});
+    replay(fight(kill(0, 1) + kill(0, 3), "", heroAt(1) + heroAt(3)));
+    wait(0.5);
+    EXPECT_THAT(floatingOnScreen(), ElementsAre("Saved", "Streak", "Ann has slain H1", "Ann has slain H3")) << way;
+
+    play(std::string(way));
+    EXPECT_EQ(topPage(), next);
+    EXPECT_THAT(floatingOnScreen(), ElementsAre("Saved", "Streak")) << way;
+    play("change BattlePage");
+  }
 }
 
 TEST_F(ReplayTest, ATapAsksForAPlayerButNotForAMonster) {

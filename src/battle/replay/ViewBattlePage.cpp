@@ -2,7 +2,6 @@
 
 #include "battle/replay/ViewBattleSceneHelper.h"
 #include "dialogs/MessageFlow.h"
-#include "host/frame/MainFrame.h"
 #include "host/scene/ScrollView.h"
 #include "runtime/Page.h"
 #include "stage/dungeon/MultiEliteDataManger.h"
@@ -24,20 +23,14 @@ class ViewBattlePage final : public Page {
 
  private:
   void onEnter() override {
-    floatMessageFlowSeriesIn(game(), &node("mKillLines"));
+    floatMessageFlowSeriesIn(*this, "mKillLines");
     playback_.EnterState(ViewFightState::BeforeFightStart);
     refreshPage();
   }
 
-  void onExecute() override {
-    playback_.UpdateState(frameTime() * 1000);
-    // The kill lines belong to the replay: a page opened over it covers them.
-    showMessageFlowSeries(game(), game().host().mainFrame().topPopup() == name());
-  }
+  void onExecute() override { playback_.UpdateState(frameTime() * 1000); }
 
   void onExit() override {
-    showMessageFlowSeries(game(), true);
-    floatMessageFlowSeriesIn(game(), nullptr);
     playback_.resetAllCharacter();
     mLogIsOpen = false;
     GameUtil::purgeCachedData(game());
