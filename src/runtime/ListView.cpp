@@ -164,11 +164,6 @@ void ListView::scrollTo(size_t index) {
   scrollView().scrollToNode(*rows_->plain.at(index));
 }
 
-void ListView::scrollToEnd() {
-  if (rows_->plain.empty()) return scrollView().useFacade().scrollToEnd();
-  if (size_ > 0) scrollTo(size_ - 1);
-}
-
 void ListView::shrinkToRows(Node& box) {
   ScrollView& view = scrollView();
   const float spare = view.viewSize().height - view.scrollSize().height;

@@ -69,9 +69,6 @@ class ListView final : public Attachment {
 
   size_t size() const { return size_; }
   void scrollTo(size_t index);
-  // The last entries. A recycled list stops short of its end as far as keeps whole the row that the top of the view
-  // (or its left) would cut.
-  void scrollToEnd();
   Point offset() const;
   // Restores an earlier `offset`, as far as the content reaches.
   void setOffset(Point offset);

@@ -65,29 +65,25 @@ TEST_F(RecycledListTest, MixedRowsGridsAndHorizontalListsArePlacedInReadingOrder
   EXPECT_EQ(list.viewOf(20)->worldBounds(), (Rect{500, 100, 100, 100}));
 }
 
-TEST_F(RecycledListTest, TheEndStopsShortWhereTheStartOfTheViewWouldCutARow) {
+TEST_F(RecycledListTest, TheBottomOfTheViewShowsTheLastEntryWholeWhateverItCutsAtTheTop) {
   struct Case {
     Strings layouts;
-    ReViScrollViewFacade::Flow flow;
-    ScrollDirection direction;
-    size_t first;
-    Rect firstBounds;
+    std::vector<int> shown;
+    Rect last;
   };
   const std::vector<Case> cases{
-      // The end itself cuts no row.
-      {Strings(5, "Row"), {}, ScrollDirection::Vertical, 2, {0, 200, 600, 100}},
-      // The end would show half of row 1; the head at the bottom goes out of sight.
-      {{"Row", "Row", "Row", "Row", "Head"}, {}, ScrollDirection::Vertical, 1, {0, 200, 600, 100}},
-      {{"Row", "Head"}, {}, ScrollDirection::Vertical, 0, {0, 200, 600, 100}},
-      {Strings(50, "Cell"), {.gap = 30}, ScrollDirection::Horizontal, 45, {0, 100, 100, 100}},
+      {Strings(5, "Row"), {2, 3, 4}, {0, 0, 600, 100}},
+      // Row 1 shows its lower half.
+      {{"Row", "Row", "Row", "Row", "Head"}, {1, 2, 3, 4}, {0, 0, 600, 50}},
+      // Shorter than the view, the list stays at its top.
+      {{"Row", "Head"}, {0, 1}, {0, 150, 600, 50}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.first);
-    view.setDirection(c.direction);
-    fill(c.layouts, c.flow);
-    list.scrollToEnd();
-    EXPECT_EQ(shown().front(), static_cast<int>(c.first));
-    EXPECT_EQ(list.viewOf(c.first)->worldBounds(), c.firstBounds);
+    SCOPED_TRACE(c.layouts.size());
+    fill(c.layouts);
+    view.scrollToBottom();
+    EXPECT_EQ(shown(), c.shown);
+    EXPECT_EQ(list.viewOf(c.layouts.size() - 1)->worldBounds(), c.last);
   }
 }
 

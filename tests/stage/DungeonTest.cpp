@@ -1,6 +1,7 @@
 // Team dungeons: their list, rooms, results and shop.
 #include <fmt/format.h>
 
+#include "config/GameConfig.h"
 #include "host/scene/ScrollView.h"
 #include "mainscene/NoticePointState.h"
 #include "runtime/Page.h"
@@ -64,12 +65,13 @@ TEST_F(DungeonTest, AChallengeNeedsAFightAndTheLevelAndTheDotFollowsTheFightsLef
   EXPECT_THAT(sent(), ElementsAre("ELITE_ROOM_LIST_INFO_C eliteId: 4 pageNum: 1 pageSize: 11"));
 }
 
-TEST_F(DungeonTest, TheListOpensOnItsHighestDungeonsWithTheTopRowWhole) {
-  for (const int dungeons : {1, 3, 4, 5, 6}) {
+TEST_F(DungeonTest, TheListOpensAtItsEndWithTheHighestDungeonAndItsNoteInView) {
+  for (int dungeons = 1; dungeons <= GameConfig::CurrentOpenMaxMultiMap; ++dungeons) {
     SCOPED_TRACE(dungeons);
     openList(fmt::format("maxMultiEliteId: {} todayLeftTimes: 1", dungeons));
     ASSERT_EQ(topPage(), "MultiEliteMapPage");
-    StageListSight(game().use<PageCatalogue>().page("MultiEliteMapPage").node<ScrollView>("mContent")).expectWhole();
+    const ScrollView& list = game().use<PageCatalogue>().page("MultiEliteMapPage").node<ScrollView>("mContent");
+    StageListSight(list, language("@DungeonFurthest")).expectOpened();
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "config/GameConfig.h"
 #include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
 #include "item/UserItemManager.h"
@@ -64,13 +65,13 @@ TEST_F(StageTest, TheMapEndsAtTheFirstUnbeatenBossOrTheLastOpenStage) {
   }
 }
 
-TEST_F(StageTest, TheMapOpensOnItsNewestStagesWithTheTopRowWhole) {
-  // 1, 3 and 4 rows fit the view; with 5 the top row is the first, with 12 and 20 one in the middle.
-  for (const int passed : {0, 2, 3, 4, 11, 19}) {
-    SCOPED_TRACE(passed);
+TEST_F(StageTest, TheMapOpensAtItsEndWithTheNewestStageAndItsNoteInView) {
+  for (int passed = 0; passed < GameConfig::CurrentOpenMaxMap; ++passed) {
+    SCOPED_TRACE(passed + 1);
     setState(fmt::format("passMapId: {} curBattleMap: 1", passed));
     tap("onWorldMap");
-    StageListSight(game().use<PageCatalogue>().page("MapPage").node<ScrollView>("mContent")).expectWhole();
+    const ScrollView& maps = game().use<PageCatalogue>().page("MapPage").node<ScrollView>("mContent");
+    StageListSight(maps, language("@StageFurthest")).expectOpened();
     tap("onBattlePageBtn");
   }
 }

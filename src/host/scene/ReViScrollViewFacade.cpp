@@ -12,8 +12,6 @@ namespace {
 
 // A bind that refills its list every time would otherwise never end.
 constexpr int kMostPasses = 8;
-// Less than this of an entry beyond the view is not a cut.
-constexpr float kCutSlack = 0.5f;
 
 // The code reads as for a vertical list; a horizontal one is mirrored on the diagonal.
 Size mirroredIf(bool mirrored, Size size) { return mirrored ? Size{size.height, size.width} : size; }
@@ -93,21 +91,6 @@ Rect ReViScrollViewFacade::frameOf(size_t index) const {
 }
 
 void ReViScrollViewFacade::scrollToEntry(size_t index) { scrollView_.scrollToRect(frameOf(index)); }
-
-void ReViScrollViewFacade::scrollToEnd() {
-  const bool horizontal = isHorizontal();
-  // Along the scroll direction, from the content's start to the view's.
-  const float end = std::max(0.f, mirroredIf(horizontal, scrollView_.scrollSize()).height -
-                                      mirroredIf(horizontal, scrollView_.viewSize()).height);
-  float start = end;
-  for (const Entry& entry : entries_) {
-    const float from = mirroredIf(horizontal, entry.place).y;
-    const float to = from + mirroredIf(horizontal, entry.size).height;
-    if (from < end - kCutSlack && to > end + kCutSlack) start = std::min(start, from);
-  }
-  const Point offset = horizontal ? Point{-start, 0} : Point{0, scrollView_.minContentOffset().y + start};
-  scrollView_.setContentOffset(scrollView_.clampOffset(offset));
-}
 
 Layout* ReViScrollViewFacade::viewOf(size_t index) const {
   const auto found = bound_.find(index);

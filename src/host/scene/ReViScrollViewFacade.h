@@ -49,8 +49,6 @@ class ReViScrollViewFacade {
   const std::vector<Entry>& entries() const { return entries_; }
   // Scrolls no further than needed; the entry has its view on return. Throws for a bad index.
   void scrollToEntry(std::size_t index);
-  // Shows the end of the list, or as near to it as keeps whole the entry that the start of the view would cut.
-  void scrollToEnd();
   // Null while the entry is out of sight.
   Layout* viewOf(std::size_t index) const;
   std::optional<std::size_t> indexOf(const Layout& view) const;
