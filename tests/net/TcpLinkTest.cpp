@@ -104,15 +104,17 @@ TEST_F(Tcp, ReadsSplitAndJoinedFramesBeforeTheLoss) {
   EXPECT_FALSE(link->send(1, "", false));
 }
 
-TEST_F(Tcp, AFrameOverTheLimitClosesTheLink) {
+TEST_F(Tcp, AFrameOverTheLimitResetsTheLink) {
   EXPECT_TRUE(FrameReader().read("\0\0\0\1\1\0\0\0"sv, events));
   connect();
   ASSERT_TRUE(accept());
   write("\0\0\0\1\1\0\0\1"sv);
   ASSERT_TRUE(await(1));
   EXPECT_EQ(events[0].kind, Kind::Corrupt);
+  // Reset, not closed, though nothing was waiting to go.
   char byte;
-  EXPECT_EQ(::recv(peer, &byte, 1, 0), 0);
+  EXPECT_EQ(::recv(peer, &byte, 1, 0), -1);
+  EXPECT_EQ(errno, ECONNRESET);
 }
 
 TEST_F(Tcp, ARefusedConnectionCanBeTriedAgain) {

@@ -36,10 +36,13 @@ class TcpLink::Connection {
 
   bool hasEnded() const { return ended_; }
 
-  // What is still waiting to go when the connection is given up must not reach the server late: it is reset.
+  // Nothing that the connection still holds may reach the server late, once the player has been told that the link
+  // is lost: it is reset, which drops what lies in the kernel's queue too. The close must be the program's own,
+  // because the socket's destructor turns a linger that the program set off again, so that it never blocks.
   ~Connection() {
     std::error_code ignored;
-    if (traffic().waiting > 0) socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket_.set_option(asio::socket_base::linger(true, 0), ignored);
+    socket_.close(ignored);
   }
 
   void send(int opcode, std::string_view bytes) {
@@ -47,7 +50,9 @@ class TcpLink::Connection {
     write();
   }
 
-  LinkTraffic traffic() const { return {received_, taken_, queued_.size() + writing_.size() - written_}; }
+  LinkTraffic traffic() const {
+    return {received_, taken_, queued_.size() + writing_.size() - written_, frames_.unfinished()};
+  }
 
   std::vector<LinkEvent> poll() {
     // Bounded, so that a server that never stops talking can't hold up the frame.
