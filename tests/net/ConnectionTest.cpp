@@ -118,13 +118,20 @@ TEST_F(Connection, AWaitEndsWithAnyPacketOrWithSilence) {
   EXPECT_THAT(failures, ElementsAre(hostTimeout));
 }
 
-TEST_F(Connection, BadPacketsReachNobodyAndLeaveTheLinkOpen) {
+TEST_F(Connection, BadPacketsReachNobodyEndNoWaitAndLeaveTheLinkOpen) {
   packets.onPacket = [&](const Packet& packet) { notes.push_back(std::to_string(packet.opcode)); };
-  link.arriving = {{LinkEvent::Kind::Packet, -7, "x"}, {LinkEvent::Kind::Packet, ITEM_INFO_SYNC_S, "\xFF"}};
+  packets.sendPakcet(MAIL_INFO_C, "");
+  link.arriving = {{LinkEvent::Kind::Packet, -7, "x"},
+                   {LinkEvent::Kind::Packet, ITEM_INFO_SYNC_S, "\xFF"},
+                   {LinkEvent::Kind::Packet, HEARTBEAT_S, "\x08\x9A"}};
   arrive(HEARTBEAT_S);
   step();
   EXPECT_THAT(notes, ElementsAre(std::to_string(HEARTBEAT_S)));
-  EXPECT_THAT(failures, ElementsAre(hostPacketError));
+  EXPECT_TRUE(packets.isWaiting());
+  EXPECT_THAT(failures, IsEmpty());
+  step(PacketManager::kTimeoutSeconds);
+  EXPECT_THAT(failures, ElementsAre(hostTimeout));
+  EXPECT_TRUE(link.open);
 }
 
 TEST_F(Connection, ALostLinkFailsTheWaitAndLaterRequests) {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "host/Diagnostics.h"
 #include "host/net/Framing.h"
 #include "host/net/GamePrecedure.h"
 #include "host/net/PacketManager.h"
@@ -140,6 +141,14 @@ class QuietServer {
   std::jthread thread_;
 };
 
+// A frame whose header gives a length other than its body's.
+std::string frameClaiming(int opcode, std::uint32_t length, std::string_view body) {
+  std::string frame;
+  appendFrame(frame, opcode, body);
+  for (int byte = 0; byte < 4; ++byte) frame[4 + byte] = static_cast<char>(length >> (24 - 8 * byte));
+  return frame;
+}
+
 class ServerTest : public ProbeTest {
  protected:
   ServerTest() { options.server = server.address(); }
@@ -167,6 +176,32 @@ class ServerTest : public ProbeTest {
 
   bool isLost() { return host().procedure().stage() == GamePrecedure::Stage::Disconnected; }
   bool showsLoss() { return topPage() == "ConnectFailedPage"; }
+  bool isPlaying() { return host().procedure().stage() == GamePrecedure::Stage::Playing; }
+
+  // Frames of 5 s until the link is lost, a line of world chat arriving with each; gives how long it took.
+  double secondsUntilLost(double limit) {
+    double seconds = 0;
+    for (; seconds < limit && !isLost(); seconds += 5) {
+      server.say(PUSH_CHAT_S, kChatLine);
+      stepAfterAMoment(5);
+    }
+    return seconds;
+  }
+
+  // The player is told once, and logs in again.
+  void expectOneNoticeThatLogsInAgain() {
+    wait();
+    EXPECT_EQ(std::ranges::count(pages(), "ConnectFailedPage"), 1);
+    ASSERT_TRUE(showsLoss());
+    server.setReading(true);
+    server.setAnswersHeartbeats(true);
+    tap("onDetermine");
+    EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
+  }
+
+  // About 70 bytes: a busy channel brings well under a kilobyte in 30 s.
+  static constexpr const char* kChatLine =
+      "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' level: 30 roleItemId: 2 chatMsg: 'Count me in' }";
 
   QuietServer server;
 };
@@ -248,7 +283,7 @@ TEST_F(ServerTest, AnIdleLinkLivesOnHeartbeatsAndOneThatFallsSilentIsLost) {
     double silence = 0;
     for (; silence < 2 * GamePrecedure::kLinkTimeoutSeconds && !isLost(); silence += 5) stepAfterAMoment(5);
     EXPECT_TRUE(isLost());
-    EXPECT_LE(silence, GamePrecedure::kLinkTimeoutSeconds + 10);
+    EXPECT_LE(silence, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds + 5);
     wait();
     ASSERT_TRUE(showsLoss());
 
@@ -258,34 +293,103 @@ TEST_F(ServerTest, AnIdleLinkLivesOnHeartbeatsAndOneThatFallsSilentIsLost) {
   }
 }
 
-TEST_F(ServerTest, RequestsThatTheServerDoesNotReadAreDroppedWithTheLink) {
-  ASSERT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
-  server.setReading(false);
-  floats();
-  // Presses pile up until the link refuses more.
-  const std::string press(128 << 10, 'x');
-  Strings told;
-  for (int presses = 0; presses < 400 && told.empty(); ++presses) {
-    host().packets().sendPakcet(FETCH_GIFT_C, press, false);
-    wait();
-    told = floats();
-  }
-  EXPECT_THAT(told, ElementsAre(language("@RequestNotSent")));
+TEST_F(ServerTest, NothingThatTheClientStillHeldReachesTheServerAfterTheLinkIsLost) {
+  // The server falls silent and reads nothing, so that what the client sends piles up. Its own small buffer fills with
+  // the start of the first large press; what follows stays with the client, in its queue or in the kernel's.
+  const std::string large(128 << 10, 'x');
+  for (const bool untilRefused : {true, false}) {
+    SCOPED_TRACE(untilRefused);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    server.setReading(false);
+    server.setAnswersHeartbeats(false);
+    floats();
+    if (untilRefused) {
+      Strings told;
+      for (int presses = 0; presses < 400 && told.empty(); ++presses) {
+        host().packets().sendPakcet(FETCH_GIFT_C, large, false);
+        wait();
+        told = floats();
+      }
+      EXPECT_THAT(told, ElementsAre(language("@RequestNotSent")));
+    } else {
+      // Small presses that the kernel takes at once, and holds.
+      host().packets().sendPakcet(FETCH_GIFT_C, large, false);
+      for (int press = 1; press <= 29; ++press) {
+        host().packets().sendPakcet(FETCH_GIFT_C, bytesOf(FETCH_GIFT_C, numbered("giftId: ", press)), false);
+        wait();
+      }
+    }
 
-  // The server still talks, so only the requests that it doesn't take tell that the link is stuck.
-  double stuck = 0;
-  for (; stuck < 2 * GamePrecedure::kLinkTimeoutSeconds && !isLost(); stuck += 5) {
-    server.say(NOTICE_PUSH);
+    double seconds = 0;
+    for (; seconds < 2 * GamePrecedure::kLinkTimeoutSeconds && !isLost(); seconds += 5) stepAfterAMoment(5);
+    EXPECT_TRUE(isLost());
+    EXPECT_LE(seconds, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds + 5);
+
+    // The server reads its old connection again.
+    server.setReading(true);
+    for (int moments = 0; moments < 10; ++moments) settle();
+    EXPECT_EQ(server.heardCount(FETCH_GIFT_C), 0);
+    expectOneNoticeThatLogsInAgain();
+  }
+}
+
+TEST_F(ServerTest, AHeartbeatLeftUnansweredLosesTheLinkWhateverElseArrives) {
+  // A heartbeat's body: its time stamp, in 6 bytes.
+  const std::string beat = bytesOf(HEARTBEAT_S, "timeStamp: 1773201600");
+  ASSERT_EQ(beat.size(), 6u);
+  const std::pair<const char*, std::function<void()>> faults[] = {
+      {"it reads nothing", [&] { server.setReading(false); }},
+      {"it answers no heartbeat", [&] { server.setAnswersHeartbeats(false); }},
+      {"an answer claims 1000 bytes", [&] { server.sayBytes(frameClaiming(HEARTBEAT_S, 1000, beat)); }},
+      {"an answer claims 2 bytes", [&] { server.sayBytes(frameClaiming(HEARTBEAT_S, 2, beat)); }},
+      {"a packet stops short", [&] { server.sayBytes(frameClaiming(PUSH_CHAT_S, 1 << 20, "\x0A\x02")); }},
+  };
+  for (const auto& [fault, begin] : faults) {
+    SCOPED_TRACE(fault);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    for (double seconds = 0; seconds < 60; seconds += 5) stepAfterAMoment(5);
+    begin();
+    const double seconds = secondsUntilLost(3 * GamePrecedure::kLinkTimeoutSeconds);
+    EXPECT_TRUE(isLost());
+    EXPECT_LE(seconds, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds + 5);
+    expectOneNoticeThatLogsInAgain();
+    // Out of step, the reader may take a later packet's bytes for a header too long to be one.
+    EXPECT_THAT(host().diagnostics().takeErrors(), Each(HasSubstr("is too long")));
+  }
+}
+
+TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
+  // 4 MB of chat at 40 kB a second, with the answers to the heartbeats behind it.
+  std::string lines;
+  while (lines.size() < (4 << 20)) lines += bytesOf(PUSH_CHAT_S, kChatLine);
+  std::string push;
+  appendFrame(push, PUSH_CHAT_S, lines);
+  server.setAnswersHeartbeats(false);
+  constexpr size_t kPerSecond = 40 << 10;
+  ASSERT_GT(push.size() / kPerSecond, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds);
+  for (size_t sent = 0; sent < push.size(); sent += kPerSecond) {
+    std::string bytes(std::string_view(push).substr(sent, kPerSecond));
+    if (sent + kPerSecond >= push.size()) {
+      for (int beat = server.heardCount(HEARTBEAT_C); beat > 0; --beat) appendFrame(bytes, HEARTBEAT_S, "");
+    }
+    server.sayBytes(bytes);
+    stepAfterAMoment(1);
+    ASSERT_FALSE(isLost()) << sent << " of " << push.size() << " bytes";
+  }
+  settle();
+  EXPECT_TRUE(isPlaying());
+
+  // A server that answers each heartbeat 50 s late.
+  std::deque<double> heardAt;
+  int heard = server.heardCount(HEARTBEAT_C);
+  for (double now = 0; now < 300; now += 5) {
+    for (; heard < server.heardCount(HEARTBEAT_C); ++heard) heardAt.push_back(now);
+    for (; !heardAt.empty() && now - heardAt.front() >= 50; heardAt.pop_front()) server.say(HEARTBEAT_S);
     stepAfterAMoment(5);
+    ASSERT_FALSE(isLost()) << now;
   }
-  EXPECT_TRUE(isLost());
-  EXPECT_LE(stuck, GamePrecedure::kLinkTimeoutSeconds + 10);
-  wait();
-  EXPECT_TRUE(showsLoss());
-
-  server.setReading(true);
-  for (int moments = 0; moments < 10; ++moments) settle();
-  EXPECT_EQ(server.heardCount(FETCH_GIFT_C), 0);
 }
 
 TEST_F(ServerTest, ARefusedLogInSaysSo) {
@@ -324,6 +428,29 @@ TEST_F(ServerTest, TheStoreTakesOnlyTheRecordOfThePlayerLoggedIn) {
   PageManager::pushPage(game(), "MainScenePage");
   wait();
   EXPECT_EQ(textOf("mGold"), "8");
+}
+
+TEST_F(ServerTest, ANewPlayerIsTheOneThatTheLogInAfterItsCreationNames) {
+  server.answerLogins(LOGIN_S, "playerId: 0 timeStamp: 1773201600", false);
+  restart();
+  ASSERT_TRUE(playUntil([&] { return topPage() == "ChooseRolePage"; }));
+  play("tap onUserNameBtn\ntype Ysolde\ntap onCreateRole");
+  ASSERT_TRUE(playUntil([&] { return server.hasHeard(ROLE_CREATE_C); }));
+
+  server.say(LOGIN_S, "playerId: 6001 roleItemId: 3 timeStamp: 1773201600");
+  server.say(PLAYER_INFO_SYNC_S, "playerInfos { playerId: 6001 gold: 4321 coin: 8765 }");
+  server.say(ASSEMBLE_FINISH_S);
+  ASSERT_TRUE(playUntil([&] { return isPlaying(); }));
+  PageManager::pushPage(game(), "MainScenePage");
+  wait();
+  EXPECT_EQ(textOf("mGold"), "4321");
+  EXPECT_EQ(textOf("mCoin"), "8765");
+
+  // Later records are the new player's too, and another log-in as that player is a return.
+  server.say(PLAYER_INFO_SYNC_S, "playerInfos { playerId: 6001 gold: 4000 coin: 8765 }");
+  settle();
+  EXPECT_EQ(host().serverData().getUserBasicInfoForScript().gold(), 4000);
+  EXPECT_EQ(host().procedure().playerId(), 6001);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ class FrameReader {
   // Adds a packet for each frame that `bytes` completes. Gives false, with a Corrupt event, for a frame that is too
   // long; the stream can't be read further.
   bool read(std::string_view bytes, std::vector<LinkEvent>& events);
+  // The bytes of a frame that hasn't come whole yet.
+  size_t unfinished() const { return pending_.size(); }
 
  private:
   std::string pending_;

@@ -33,6 +33,7 @@ GamePrecedure::GamePrecedure(PacketManager& packets, ServerDateManager& store, C
   });
   packets_.addHandler(ZQ_pb::HEARTBEAT_S, [this](const Packet& packet) {
     const auto& beat = packet.as(ZQ_pb::HEARTBEAT_S);
+    if (!unanswered_.empty()) unanswered_.pop_front();
     if (beat.has_timestamp()) takeServerTime(beat.timestamp());
   });
 }
@@ -61,18 +62,24 @@ void GamePrecedure::update() {
   if (restartAsked_) return offline_ ? enterWithoutLogin(playerId_.value_or(0)) : enterLoading();
 
   const bool isLoading = stage_ == Stage::LoggingIn || stage_ == Stage::Assembling;
-  if (isLoading && hasStalled(kLoginTimeoutSeconds, false)) return giveUp("the log-in has stalled");
+  if (isLoading && hasStalled()) return giveUp("the log-in has stalled");
 
   const bool isLoggedIn = stage_ == Stage::ChoosingRole || stage_ == Stage::Playing;
-  if (isLoggedIn && !offline_ && hasStalled(kLinkTimeoutSeconds, true)) return giveUp("the link has stalled");
+  if (isLoggedIn && !offline_ && hasLostTouch()) return giveUp("the link has stalled");
   if (isLoggedIn && clock_.elapsed() - lastHeartbeat_ >= kHeartbeatSeconds) sendHeartbeat();
 }
 
-bool GamePrecedure::hasStalled(double seconds, bool isBeating) const {
-  if (packets_.stall() >= seconds) return true;
-  // A heartbeat sent since the last arrival must have had a whole period to be answered, so that after a long frame
-  // an answer still on its way is no silence.
-  return packets_.silence() >= seconds && (!isBeating || heartbeatBefore_ > packets_.arrivedAt());
+bool GamePrecedure::hasStalled() const {
+  return packets_.stall() >= kLoginTimeoutSeconds || packets_.silence() >= kLoginTimeoutSeconds;
+}
+
+// Whatever else arrives, a server that doesn't answer the heartbeat may not be reading, or the stream may be out of
+// step: only a long packet that is still coming in can hold the answer up.
+bool GamePrecedure::hasLostTouch() const {
+  if (packets_.stall() >= kLinkTimeoutSeconds) return true;
+  // Reckoned at the last look at the connection, so that after a long frame an answer not yet read is no silence.
+  const bool isOverdue = !unanswered_.empty() && packets_.polledAt() - unanswered_.front() >= kLinkTimeoutSeconds;
+  return isOverdue && !packets_.isPacketArriving();
 }
 
 void GamePrecedure::showLoading() {
@@ -82,7 +89,8 @@ void GamePrecedure::showLoading() {
   call("showing the loading scene", onLoadingShown);
   refused_ = false;
   packets_.connect();
-  lastHeartbeat_ = heartbeatBefore_ = clock_.elapsed();
+  lastHeartbeat_ = clock_.elapsed();
+  unanswered_.clear();
 }
 
 void GamePrecedure::sendLogin() {
@@ -99,8 +107,12 @@ void GamePrecedure::acceptLogin(const Login_pb::ZQLoginRet& reply) {
   if (reply.status() != 0) return refuse();
 
   if (reply.has_timestamp()) takeServerTime(reply.timestamp());
-  // The reply that follows role creation continues the same log-in.
-  if (stage_ == Stage::LoggingIn) becomePlayer(reply.playerid());
+  // The reply that follows role creation continues the same log-in, as the player just made, whom it names.
+  if (stage_ == Stage::LoggingIn) {
+    becomePlayer(reply.playerid());
+  } else if (reply.playerid() != playerId()) {
+    nameCreatedPlayer(reply.playerid());
+  }
   if (reply.roleitemid() != 0) return moveTo(Stage::Assembling);
   moveTo(Stage::ChoosingRole);
   call("choosing a role", onChooseRole);
@@ -119,6 +131,11 @@ void GamePrecedure::becomePlayer(int playerId) {
   playerId_ = playerId;
   call("validateAndRegisterAllHandler", entries_.validateAndRegisterAllHandler);
   call("validateAndRegisterMsgHandler", entries_.validateAndRegisterMsgHandler);
+}
+
+void GamePrecedure::nameCreatedPlayer(int playerId) {
+  store_.setPlayerId(playerId);
+  playerId_ = playerId;
 }
 
 void GamePrecedure::enterMainFrame() {
@@ -145,7 +162,9 @@ void GamePrecedure::loseLink() {
 }
 
 void GamePrecedure::sendHeartbeat() {
-  heartbeatBefore_ = std::exchange(lastHeartbeat_, clock_.elapsed());
+  lastHeartbeat_ = clock_.elapsed();
+  // Without a log-in no server answers.
+  if (!offline_) unanswered_.push_back(lastHeartbeat_);
   SysProtocol_pb::ZQHeartBeat beat;
   beat.set_timestamp(static_cast<int>(clock_.serverTime()));
   packets_.sendPakcet(ZQ_pb::HEARTBEAT_C, protocol::encode(beat), false);

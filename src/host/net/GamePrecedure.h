@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -23,7 +24,7 @@ class GamePrecedure {
   static constexpr double kHeartbeatSeconds = 30;
   // A log-in gives up when nothing has arrived for so long, or the server has taken nothing.
   static constexpr double kLoginTimeoutSeconds = 20;
-  // Once logged in, the same for two heartbeats: a server that answers them keeps an idle link alive.
+  // Once logged in, a link is lost when a heartbeat has gone so long unanswered, or the server has taken nothing.
   static constexpr double kLinkTimeoutSeconds = 2 * kHeartbeatSeconds;
 
   // Construct it before the logic adds its packet handlers: its own must hear a packet first.
@@ -62,9 +63,11 @@ class GamePrecedure {
   void sendLogin();
   void acceptLogin(const Login_pb::ZQLoginRet& reply);
   void becomePlayer(int playerId);
+  void nameCreatedPlayer(int playerId);
   void enterMainFrame();
   void refuse();
-  bool hasStalled(double seconds, bool isBeating) const;
+  bool hasStalled() const;
+  bool hasLostTouch() const;
   void giveUp(const char* reason);
   void loseLink();
   void sendHeartbeat();
@@ -81,7 +84,8 @@ class GamePrecedure {
 
   Stage stage_ = Stage::Idle;
   double lastHeartbeat_ = 0;
-  double heartbeatBefore_ = 0;  // the one before the last
+  // When the heartbeats went that the server hasn't answered yet. It answers them in turn.
+  std::deque<double> unanswered_;
   bool inMainFrame_ = false;
   bool restartAsked_ = false;
   bool offline_ = false;

@@ -20,9 +20,10 @@ struct LinkEvent {
 
 // What has moved on the current connection, to tell a slow link from a stuck one.
 struct LinkTraffic {
-  std::uint64_t received = 0;  // bytes that arrived, whole packets or not
-  std::uint64_t taken = 0;     // bytes that the other side has taken
-  std::uint64_t waiting = 0;   // bytes sent that it hasn't taken yet
+  std::uint64_t received = 0;    // bytes that arrived, whole packets or not
+  std::uint64_t taken = 0;       // bytes that the other side has taken
+  std::uint64_t waiting = 0;     // bytes sent that it hasn't taken yet
+  std::uint64_t unfinished = 0;  // bytes of a packet that has begun to arrive and isn't whole yet
 };
 
 class Link {

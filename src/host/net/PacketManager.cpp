@@ -63,16 +63,14 @@ void PacketManager::handle(const LinkEvent& event) {
 }
 
 void PacketManager::receive(int opcode, std::string_view bytes) {
-  // A heartbeat answers no request: if it ended the wait, a request that the server ignores might never time out.
-  if (opcode != ZQ_pb::HEARTBEAT_S) waitingSince_.reset();
-
+  // A packet that can't be read answers nothing that we know of: the wait goes on, to its answer or its time-out.
   const protocol::OpcodeInfo* info = protocol::findOpcode(opcode);
   if (!info) return logWarning("skipped a packet with the unknown opcode {}", opcode);
   const auto body = protocol::decode(*info, bytes);
-  if (!body) {
-    logWarning("the body of {} can't be read", info->name);
-    return fail(PacketFailure::hostPacketError);
-  }
+  if (!body) return logWarning("skipped {}, whose body can't be read", info->name);
+
+  // A heartbeat answers no request: if it ended the wait, a request that the server ignores might never time out.
+  if (opcode != ZQ_pb::HEARTBEAT_S) waitingSince_.reset();
 
   store_.apply(opcode, *body);
   if (ServerDateManager::isAnnounced(opcode)) messages_.sendMessageForScript(MsgSeverInfoUpdate{opcode});
@@ -113,6 +111,7 @@ void PacketManager::forgetTraffic() {
   sendFailed_ = false;
   traffic_ = {};
   polledAt_ = arrivedAt_ = stuckSince_ = clock_.elapsed();
+  arrivals_ = {{polledAt_, 0}};
 }
 
 void PacketManager::watchTraffic(bool hasArrived) {
@@ -120,7 +119,13 @@ void PacketManager::watchTraffic(bool hasArrived) {
   polledAt_ = clock_.elapsed();
   if (hasArrived || traffic.received != traffic_.received) arrivedAt_ = polledAt_;
   if (traffic.waiting == 0 || traffic.taken != traffic_.taken) stuckSince_ = polledAt_;
+  if (traffic.received != traffic_.received) arrivals_.emplace_back(polledAt_, traffic.received);
+  while (arrivals_.size() > 1 && arrivals_[1].first <= polledAt_ - kPaceSeconds) arrivals_.pop_front();
   traffic_ = traffic;
+}
+
+bool PacketManager::isPacketArriving() const {
+  return traffic_.unfinished > 0 && !arrivals_.empty() && traffic_.received - arrivals_.front().second >= kPaceBytes;
 }
 
 std::vector<SentPacket> PacketManager::takeSent() { return std::exchange(sent_, {}); }

@@ -1,6 +1,7 @@
 // Sends requests and delivers packets: to the data store, then to the opcode's handler objects, then to the pages.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -42,6 +43,9 @@ struct SentPacket {
 class PacketManager {
  public:
   static constexpr double kTimeoutSeconds = 10;
+  // A long packet is still coming in while at least so many of its bytes arrived in so long.
+  static constexpr std::uint64_t kPaceBytes = 1024;
+  static constexpr double kPaceSeconds = 30;
 
   PacketManager(Link& link, ServerDateManager& store, MessageManager& messages, const Clock& clock,
                 Diagnostics& diagnostics);
@@ -66,8 +70,10 @@ class PacketManager {
   // held bytes that the server doesn't take. Both count from the connection's start.
   double silence() const { return polledAt_ - arrivedAt_; }
   double stall() const { return polledAt_ - stuckSince_; }
-  // When anything last arrived.
-  double arrivedAt() const { return arrivedAt_; }
+  // When the last update looked at the connection.
+  double polledAt() const { return polledAt_; }
+  // Whether a packet that has begun to arrive goes on arriving at a real pace, as the last update found it.
+  bool isPacketArriving() const;
 
   // Both drop whatever was under way on the old connection.
   void connect();
@@ -98,6 +104,8 @@ class PacketManager {
   std::deque<LinkEvent> inbox_;
   std::optional<double> waitingSince_;
   LinkTraffic traffic_;
+  // When the count of bytes received changed, and to what; the first lies at or before the pace's window.
+  std::deque<std::pair<double, std::uint64_t>> arrivals_;
   double polledAt_ = 0;
   double arrivedAt_ = 0;
   double stuckSince_ = 0;
