@@ -107,6 +107,8 @@ TEST_F(CatalogueTest, EverySkillNameFitsTheBadgeWithoutBreakingAWord) {
     for (const Label::Line& line : label.lines()) std::ranges::copy(splitWords(line.text), std::back_inserter(shown));
     EXPECT_EQ(shown, splitWords(name)) << name;
   }
+  label.setString("Earthbreaker");  // the one name a little wider than the badge
+  EXPECT_EQ(label.drawnFontSize(), 13);
 }
 
 TEST_F(CatalogueTest, EveryLayoutBuildsWithAllItsTexts) {

@@ -3,6 +3,7 @@
 #include "battle/BattleState.h"
 #include "config/GameConfig.h"
 #include "host/scene/HostHTMLLabel.h"
+#include "host/scene/Label.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
 #include "host/scene/ScrollView.h"
@@ -124,6 +125,16 @@ TEST_F(ChatPanelTest, ABurstIsDrawnOnceAsTheFrameEndsWithItsLastLines) {
   ASSERT_EQ(shown.size(), GameConfig::ChatMsgMaxSize + 1);
   EXPECT_EQ(shown.front(), fmt::format("Wrenna: line {}", kBurst - GameConfig::ChatMsgMaxSize));
   EXPECT_EQ(shown.back(), fmt::format("Wrenna: line {}", kBurst));
+}
+
+TEST_F(ChatPanelTest, APlainLineBreaksALongWordAtTheChatsOwnSize) {
+  options.settings["chatWriteType"] = "0";
+  openChat();
+  push(PUSH_CHAT_S, R"(chatMsg { type: 0 playerId: 7 name: "Wrenna" chatMsg: "see )" + std::string(50, 'o') + R"(" })");
+  const Label& line = *driver().findLayout("ChatPlainLine", rowCount("ChatPlainLine")).getVar<Label>("mLine");
+  ASSERT_THAT(line.getString(), HasSubstr("see ooo"));
+  EXPECT_EQ(line.drawnFontSize(), line.fontSize());
+  EXPECT_GT(line.lines().size(), 2u);
 }
 
 TEST_F(ChatPanelTest, ATapListsTheSpeakersAndADragHoldsTheList) {

@@ -7,7 +7,6 @@ namespace {
 
 using TextTest = SceneFixture;
 
-// A word is broken only where no size keeps it whole.
 TEST_F(TextTest, ALabelWrapsThenShrinksThenIsCutShort) {
   const struct {
     std::string text;
@@ -19,7 +18,6 @@ TEST_F(TextTest, ALabelWrapsThenShrinksThenIsCutShort) {
       {"héllo\n\nyou", {}, false, {"héllo", "you"}, {50, 60}},
       {"one two three", {70, 0}, true, {"one two", "three"}, {70, 40}},
       {"a unbreakable", {60, 0}, true, {"a", "unbrea", "kable"}, {60, 60}},
-      {"an unbreakable", {70, 0}, true, {"an", "unbreakable"}, {66, 24}},
       {"ab 日本語", {50, 0}, true, {"ab 日本", "語"}, {50, 40}},
       {"0123456789", {80, 20}, false, {"0123456789"}, {80, 16}},
       {"one two three", {70, 30}, true, {"one two", "three"}, {52.5f, 30}},
@@ -35,6 +33,36 @@ TEST_F(TextTest, ALabelWrapsThenShrinksThenIsCutShort) {
     EXPECT_EQ(lines, each.lines);
     EXPECT_EQ(label->contentSize(), each.size);
     EXPECT_EQ(label->getString(), each.text);
+  }
+}
+
+// Characters are half as wide as the size: at 32 px, 30 go on a line of 480.
+TEST_F(TextTest, AWordTooLongForItsLineShrinksALittleToStayWholeOrElseBreaks) {
+  const auto word = [](size_t letters) { return std::string(letters, 'w'); };
+  const struct {
+    float size;
+    std::string text;
+    Size box;
+    float drawnSize;
+    Strings lines;
+  } cases[] = {
+      {32, "say " + word(50), {480, 0}, 32, {"say", word(30), word(20)}},
+      {32, "say " + word(100), {480, 0}, 32, {"say", word(30), word(30), word(30), word(10)}},
+      {32, "say " + word(34), {480, 0}, 28, {"say", word(34)}},           // 28 px is 87.5% of 32
+      {32, "say " + word(35), {480, 0}, 32, {"say", word(30), word(5)}},  // 27 px would be 84%
+      {15, "Earthbreaker", {80, 30}, 13, {"Earthbreaker"}},
+      {20, "an unbreakable", {70, 0}, 20, {"an", "unbreak", "able"}},
+      // Two lines of 30 need 15 px, at which the word breaks; 13 px keeps it whole.
+      {20, "abcdefghi", {60, 30}, 13, {"abcdefghi"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.text);
+    const auto label = scene.make<Label>(each.text, each.size);
+    label->setBox(each.box, true);
+    Strings lines;
+    for (const Label::Line& line : label->lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, each.lines);
+    EXPECT_EQ(label->drawnFontSize(), each.drawnSize);
   }
 }
 

@@ -10,6 +10,10 @@
 namespace {
 
 constexpr float kSmallestFontSize = 11;
+// A word too long for its line is kept whole by drawing the text at no less than this share of the size at which it
+// fits otherwise: a name a little wider than its badge shrinks, a word longer than that breaks at the text's size.
+// A share, not a number of pixels, so that the same words are kept whole at every size.
+constexpr float kWholeWordShrink = 0.85f;
 constexpr std::string_view kEllipsis = "...";
 
 // Lays texts out for one box.
@@ -28,12 +32,13 @@ struct Fitter {
            (box.height <= 0 || flowed.size.height <= box.height + kFitMargin);
   }
 
-  // Flows the text at the largest size, down to the smallest, that `fitting` takes; nothing if it takes none.
-  std::optional<FlowedText> shrinkUntil(std::string_view text, float& fontSize, auto&& fitting) const {
+  // Flows the text at the largest size that `fitting` takes, from `fontSize` a pixel at a time down to `floor`;
+  // nothing if it takes none. `fontSize` itself is always tried.
+  std::optional<FlowedText> shrinkUntil(std::string_view text, float& fontSize, float floor, auto&& fitting) const {
     for (;; --fontSize) {
       FlowedText flowed = flow(text, fontSize);
       if (fitting(flowed)) return flowed;
-      if (fontSize <= kSmallestFontSize) return std::nullopt;
+      if (fontSize - 1 < floor) return std::nullopt;
     }
   }
 
@@ -88,13 +93,18 @@ void Label::layOut() {
   drawnFontSize_ = fontSize_;
   if (text_.empty()) return setContentSize({0, scene().textMetrics().lineHeight(fontSize_)});
 
-  // A word is broken over two lines only if no size keeps every word whole, and then at the largest size that fits.
+  // The largest size that fits; if a word breaks there, a size a little smaller that keeps every word whole.
   const Fitter fitter{scene().textMetrics(), box_, wraps_, alignment_};
-  auto flowed = fitter.shrinkUntil(text_, drawnFontSize_,
-                                   [&](const FlowedText& each) { return fitter.fits(each) && !each.splitsAWord; });
-  if (!flowed) {
-    drawnFontSize_ = fontSize_;
-    flowed = fitter.shrinkUntil(text_, drawnFontSize_, [&](const FlowedText& each) { return fitter.fits(each); });
+  const auto fits = [&](const FlowedText& each) { return fitter.fits(each); };
+  const auto fitsWhole = [&](const FlowedText& each) { return fitter.fits(each) && !each.splitsAWord; };
+  auto flowed = fitter.shrinkUntil(text_, drawnFontSize_, kSmallestFontSize, fits);
+  if (flowed && flowed->splitsAWord) {
+    float wholeSize = drawnFontSize_;
+    const float floor = std::max(kSmallestFontSize, drawnFontSize_ * kWholeWordShrink);
+    if (auto whole = fitter.shrinkUntil(text_, wholeSize, floor, fitsWhole)) {
+      flowed = std::move(whole);
+      drawnFontSize_ = wholeSize;
+    }
   }
   if (!flowed) flowed = fitter.cutShort(text_, drawnFontSize_);
 

@@ -7,8 +7,9 @@
 #include "host/scene/Node.h"
 #include "host/scene/TextMetrics.h"
 
-// The content size is that of the text as drawn. With a box, the text wraps (if it may), then shrinks, breaks a word
-// only if no size keeps every word whole, and at last is cut short, so that it never leaves the box.
+// The content size is that of the text as drawn. With a box, the text wraps (if it may), then shrinks, and at last is
+// cut short, so that it never leaves the box. A word too long for a line breaks, unless a size a little smaller than
+// the one that fits keeps it whole.
 class Label : public Node {
  public:
   struct Line {
