@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float kGlowOutsideFrame = 3;
+
 float starShift(StarGap gap, float nameEnd) {
   if (gap == StarGap::narrow) return -20;
   return gap == StarGap::wideAfterLongName && nameEnd > 100 ? 12 : 0;
@@ -60,7 +62,7 @@ void EquipCell::show(const UserEquip& piece) const {
   }
   showGems(piece);
   NodeHelper::addEquipAni(view_, effect_, piece);
-  fitEffectToFrame();
+  ringFrameWithEffect();
 }
 
 void EquipCell::show(std::optional<PieceId> id) const {
@@ -92,14 +94,15 @@ void EquipCell::showPlain(std::string_view icon, int quality) const {
 
 void EquipCell::showEmpty() const { showPlain(GameConfig::Image::ClickToSelect, GameConfig::Default::Quality); }
 
-// The glows are drawn for the largest cell; in a smaller one a glow shrinks to the frame, off its neighbours.
-void EquipCell::fitEffectToFrame() const {
+// A glow rings the frame from outside by the same width in a cell of any size: wider, it would reach the next slot of
+// a small paper doll, and narrower it would lie on the frame.
+void EquipCell::ringFrameWithEffect() const {
   const Node* holder = view_.findNode(effect_);
   const Node* frame = view_.findNode(frame_);
   if (!holder || !frame || holder->children().empty()) return;
   Node& effect = *holder->children().front();
   const float width = effect.contentSize().width;
-  if (width > frame->contentSize().width) effect.setScale(frame->contentSize().width / width);
+  if (width > 0) effect.setScale((frame->contentSize().width + 2 * kGlowOutsideFrame) / width);
 }
 
 void EquipCell::showTexts(std::string_view level, std::string_view strength) const {

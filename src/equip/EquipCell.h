@@ -64,7 +64,7 @@ class EquipCell {
   void showTexts(std::string_view level, std::string_view strength) const;
   void showPicture(std::string_view icon, int quality) const;
   void showGems(const UserEquip& piece) const;
-  void fitEffectToFrame() const;
+  void ringFrameWithEffect() const;
 
   View& view_;
   std::string level_;

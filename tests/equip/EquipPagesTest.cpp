@@ -1,8 +1,13 @@
+#include <functional>
+
 #include "config/GameConfig.h"
+#include "equip/EquipCell.h"
 #include "equip/EquipTest.h"
 #include "equip/pages/EquipInfoPage.h"
+#include "host/scene/Layout.h"
 #include "host/scene/ScrollView.h"
 #include "player/ViewPlayerInfo.h"
+#include "player/pages/ViewPlayerInfoPage.h"
 #include "runtime/Page.h"
 
 namespace {
@@ -365,6 +370,67 @@ TEST_F(EquipPages, ASuitPieceEvolvesUncheckedAndSpareOnesDecompose) {
   ask("onDecomposition");
   EXPECT_THAT(sent(), ElementsAre("EQUIP_DECOMPOSE_C equipId: 2024 equipId: 2023 equipId: 2025"));
   EXPECT_EQ(node("mRewardPic1").image, GameConfig::Image::ChoicePic);
+}
+
+// The nodes under `node`, in the order that they are drawn.
+void collectInDrawingOrder(const Node& node, std::vector<const Node*>& order) {
+  order.push_back(&node);
+  for (const auto& child : node.children()) collectInDrawingOrder(*child, order);
+}
+
+// A godly glow rings its frame from just outside and is drawn before it, so that the frame keeps its quality's colour,
+// and it keeps off the next slot: in another player's small paper doll, in the bag and on the hero's own doll.
+TEST_F(EquipPages, AGodlyGlowRingsItsFrameFromUnderneathInCellsOfEverySize) {
+  constexpr float kRing = 3;
+  using Cells = std::vector<std::pair<std::string, std::string>>;  // frame, and the node that holds the glow
+  Cells doll;
+  for (const EquipSlot& slot : EquipPartNames) doll.emplace_back(slot.node(), slot.node("Ani"));
+  Cells bagRow;
+  for (int i = 1; i <= 5; ++i) bagRow.emplace_back(fmt::format("mHand{}", i), fmt::format("mAni{}", i));
+  struct Case {
+    std::string_view layout;
+    float cellSize;
+    const Cells& cells;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"ArenaViewEquipmentPopUp", 80, doll, [this] { PageManager::viewPlayerInfo(game(), 20102); }},
+      {"BackpackEquipItem", 96, bagRow, [this] { play("tap onBackpackPageBtn"); }},
+      {"EquipmentPage", 90, doll, [this] { play("tap onEquipmentPageBtn"); }},
+  };
+  for (const Case& cell : cases) {
+    restart();
+    cell.open();
+    wait(0.1);
+    int glows = 0;
+    for (int nth = 1; nth <= rowCount(cell.layout); ++nth) {
+      const Layout& layout = driver().findLayout(cell.layout, nth);
+      std::vector<const Node*> drawn;
+      collectInDrawingOrder(layout, drawn);
+      for (const auto& [frameName, holderName] : cell.cells) {
+        const Node& frame = *layout.getVarNode(frameName);
+        const Node& holder = *layout.getVarNode(holderName);
+        if (holder.children().empty()) continue;
+        ++glows;
+        const std::string where = fmt::format("{} {} {}", cell.layout, nth, frameName);
+        const Rect edge = frame.worldBounds();
+        const Rect rim = dynamic_cast<const Layout&>(*holder.children().front()).getVarNode("mRim")->worldBounds();
+        EXPECT_EQ(edge.width, cell.cellSize) << where;
+        EXPECT_NEAR(edge.x - rim.x, kRing, 0.01) << where;
+        EXPECT_NEAR(rim.right() - edge.right(), kRing, 0.01) << where;
+        EXPECT_NEAR(edge.y - rim.y, kRing, 0.01) << where;
+        EXPECT_NEAR(rim.top() - edge.top(), kRing, 0.01) << where;
+        const auto drawnAt = [&drawn](const Node& node) { return std::ranges::find(drawn, &node) - drawn.begin(); };
+        EXPECT_LT(drawnAt(holder), drawnAt(frame)) << where;
+        for (const auto& [otherName, unused] : cell.cells) {
+          const Node& other = *layout.getVarNode(otherName);
+          if (&other == &frame) continue;
+          EXPECT_TRUE(rim.intersection(other.worldBounds()).isEmpty()) << where << otherName;
+        }
+      }
+    }
+    EXPECT_GT(glows, 0) << cell.layout;
+  }
 }
 
 TEST_F(EquipPages, TheFullAttributesDeriveTheirFiguresAndCleanTheName) {
