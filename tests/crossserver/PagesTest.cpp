@@ -1,4 +1,5 @@
 #include "crossserver/CrossServerTest.h"
+#include "host/services/Language.h"
 
 using namespace ZQ_pb;
 using testing::SizeIs;
@@ -303,6 +304,16 @@ TEST_F(CrossServerPagesTest, RewardsAreThoseOfThePresentProfessionAndTheirPictur
     EXPECT_THAT(node("mRewardItem3", kPlacingRow).image, HasSubstr(gem));
   }
   EXPECT_EQ(node("mRewardNumPic", kPlacingRow).image, "top16_%s{}.png");
+}
+
+TEST_F(CrossServerPagesTest, TheRulesNameTheLineUpButtonAsItReads) {
+  host().language().setShowsKeys(false);
+  enterOpen(march(11) + kHour);
+  tap("onRuleBtn");
+  push(OPCODE_CS_RULE_S, R"(serverNames: "Frost")");
+  const std::string rules = shownText();
+  EXPECT_THAT(rules, HasSubstr(language("@CSUpdateBattleArray")));
+  EXPECT_THAT(rules, Not(HasSubstr("array")));
 }
 
 TEST_F(CrossServerPagesTest, AnotherPlayerInheritsNothing) {
