@@ -150,6 +150,12 @@ TEST_F(IdleFightTest, ABossesLongNameIsSetLikeEveryOtherName) {
   const Rect body = cardIn("mEnemyNode1").getVarNode("mBody")->worldBounds();
   EXPECT_EQ(name.intersection(body), name);
   EXPECT_TRUE(name.intersection(cardIn("mEnemyNode1").getVarNode("mHpBar")->worldBounds()).isEmpty());
+  const Rect buffs = cardIn("mEnemyNode1").getVarNode("mBuff")->worldBounds();
+  EXPECT_EQ(buffs.intersection(body), buffs);
+  // Its first line keeps the margin under the card's top that every other name keeps.
+  const float heroMargin = cardIn("mLeadNode").getVarNode("mBody")->worldBounds().top() - hero.worldBounds().top();
+  EXPECT_GT(heroMargin, 8);
+  EXPECT_NEAR(body.top() - name.top(), heroMargin, 1);
 }
 
 TEST_F(IdleFightTest, ALateEndOfTheResultAnimationLeavesANewFightAlone) {
