@@ -231,6 +231,28 @@ TEST_F(ServerTest, ARequestLeftUnansweredIsToldOnceAndItsLateAnswerStillTaken) {
   EXPECT_THAT(floats(), IsEmpty());
 }
 
+TEST_F(ServerTest, AHeartbeatThatCantBeReadEndsNoWait) {
+  ASSERT_TRUE(isPlaying());
+  open("A");
+  PageManager::pushPage(game(), "MailPage");
+  ASSERT_TRUE(playUntil([&] { return server.hasHeard(MAIL_INFO_C); }));
+  heard();
+  floats();
+
+  // Its time stamp stops inside a number.
+  std::string beat;
+  appendFrame(beat, HEARTBEAT_S, "\x08\x9A");
+  server.sayBytes(beat);
+  settle();
+  EXPECT_TRUE(isShown("mWaitingNode"));
+  EXPECT_THAT(heard(), IsEmpty());
+  host().step(PacketManager::kTimeoutSeconds);
+  EXPECT_FALSE(isShown("mWaitingNode"));
+  EXPECT_THAT(floats(), ElementsAre(language("@RequestTimedOut")));
+  EXPECT_THAT(heard(), ElementsAre("A failure"));
+  EXPECT_TRUE(isPlaying());
+}
+
 TEST_F(ServerTest, ALogInGoesOnWhileItsBytesArriveAndGivesUpWhenTheyStop) {
   ASSERT_EQ(host().procedure().stage(), GamePrecedure::Stage::Playing);
   server.answerLogins(LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600", false);
