@@ -178,11 +178,11 @@ class ServerTest : public ProbeTest {
   bool showsLoss() { return topPage() == "ConnectFailedPage"; }
   bool isPlaying() { return host().procedure().stage() == GamePrecedure::Stage::Playing; }
 
-  // Frames of 5 s until the link is lost, a line of world chat arriving with each; gives how long it took.
-  double secondsUntilLost(double limit) {
+  // Frames of 5 s until the link is lost, a push of world chat arriving with each; gives how long it took.
+  double secondsUntilLost(double limit, const std::string& chat = kChatLine) {
     double seconds = 0;
     for (; seconds < limit && !isLost(); seconds += 5) {
-      server.say(PUSH_CHAT_S, kChatLine);
+      server.say(PUSH_CHAT_S, chat);
       stepAfterAMoment(5);
     }
     return seconds;
@@ -199,7 +199,7 @@ class ServerTest : public ProbeTest {
     EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
   }
 
-  // About 70 bytes: a busy channel brings well under a kilobyte in 30 s.
+  // About 70 bytes: a line every 5 s brings well under a kilobyte in 30 s.
   static constexpr const char* kChatLine =
       "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' level: 30 roleItemId: 2 chatMsg: 'Count me in' }";
 
@@ -360,20 +360,25 @@ TEST_F(ServerTest, AHeartbeatLeftUnansweredLosesTheLinkWhateverElseArrives) {
   // A heartbeat's body: its time stamp, in 6 bytes.
   const std::string beat = bytesOf(HEARTBEAT_S, "timeStamp: 1773201600");
   ASSERT_EQ(beat.size(), 6u);
-  const std::pair<const char*, std::function<void()>> faults[] = {
-      {"it reads nothing", [&] { server.setReading(false); }},
-      {"it answers no heartbeat", [&] { server.setAnswersHeartbeats(false); }},
-      {"an answer claims 1000 bytes", [&] { server.sayBytes(frameClaiming(HEARTBEAT_S, 1000, beat)); }},
-      {"an answer claims 2 bytes", [&] { server.sayBytes(frameClaiming(HEARTBEAT_S, 2, beat)); }},
-      {"a packet stops short", [&] { server.sayBytes(frameClaiming(PUSH_CHAT_S, 1 << 20, "\x0A\x02")); }},
+  // Eight lines every 5 s: kilobytes in 30 s, enough to count as a packet coming in at a real pace.
+  std::string busy;
+  for (int line = 0; line < 8; ++line) busy += kChatLine;
+  const std::tuple<const char*, std::function<void()>, std::string> faults[] = {
+      {"it reads nothing", [&] { server.setReading(false); }, busy},
+      {"it answers no heartbeat", [&] { server.setAnswersHeartbeats(false); }, busy},
+      // Out of step, the reader takes bytes from the middle of bodies for headers.
+      {"an answer claims 1000 bytes", [&] { server.sayBytes(frameClaiming(HEARTBEAT_S, 1000, beat)); }, busy},
+      {"an answer claims 2 bytes", [&] { server.sayBytes(frameClaiming(HEARTBEAT_S, 2, beat)); }, busy},
+      // Nothing but the answers to the heartbeats and a line of chat now and then come behind it.
+      {"a packet stops short", [&] { server.sayBytes(frameClaiming(PUSH_CHAT_S, 1 << 20, "\x0A\x02")); }, kChatLine},
   };
-  for (const auto& [fault, begin] : faults) {
+  for (const auto& [fault, begin, chat] : faults) {
     SCOPED_TRACE(fault);
     restart();
     ASSERT_TRUE(isPlaying());
     for (double seconds = 0; seconds < 60; seconds += 5) stepAfterAMoment(5);
     begin();
-    const double seconds = secondsUntilLost(3 * GamePrecedure::kLinkTimeoutSeconds);
+    const double seconds = secondsUntilLost(3 * GamePrecedure::kLinkTimeoutSeconds, chat);
     EXPECT_TRUE(isLost());
     EXPECT_LE(seconds, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds + 5);
     expectOneNoticeThatLogsInAgain();

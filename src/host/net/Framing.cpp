@@ -45,3 +45,9 @@ bool FrameReader::read(std::string_view bytes, std::vector<LinkEvent>& events) {
   pending_.erase(0, pending_.size() - rest.size());
   return true;
 }
+
+std::optional<int> FrameReader::arriving() const {
+  // What is left after a read starts at a frame; it holds no whole frame.
+  if (pending_.size() < kHeaderSize) return std::nullopt;
+  return static_cast<int>(wordAt(pending_, 0));
+}

@@ -1,6 +1,7 @@
 // Packets on a byte stream: opcode and body length, each 4 bytes big-endian, then the body.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,8 @@ class FrameReader {
   // Adds a packet for each frame that `bytes` completes. Gives false, with a Corrupt event, for a frame that is too
   // long; the stream can't be read further.
   bool read(std::string_view bytes, std::vector<LinkEvent>& events);
-  // The bytes of a frame that hasn't come whole yet.
-  size_t unfinished() const { return pending_.size(); }
+  // The opcode of a frame whose header has come and whose body hasn't yet.
+  std::optional<int> arriving() const;
 
  private:
   std::string pending_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,10 @@ struct LinkEvent {
 
 // What has moved on the current connection, to tell a slow link from a stuck one.
 struct LinkTraffic {
-  std::uint64_t received = 0;    // bytes that arrived, whole packets or not
-  std::uint64_t taken = 0;       // bytes that the other side has taken
-  std::uint64_t waiting = 0;     // bytes sent that it hasn't taken yet
-  std::uint64_t unfinished = 0;  // bytes of a packet that has begun to arrive and isn't whole yet
+  std::uint64_t received = 0;   // bytes that arrived, whole packets or not
+  std::uint64_t taken = 0;      // bytes that the other side has taken
+  std::uint64_t waiting = 0;    // bytes sent that it hasn't taken yet
+  std::optional<int> arriving;  // the opcode of a packet whose header has come and whose body isn't whole yet
 };
 
 class Link {

@@ -125,7 +125,9 @@ void PacketManager::watchTraffic(bool hasArrived) {
 }
 
 bool PacketManager::isPacketArriving() const {
-  return traffic_.unfinished > 0 && !arrivals_.empty() && traffic_.received - arrivals_.front().second >= kPaceBytes;
+  // A header that names no opcode we know is most likely a stream out of step, read from the middle of a body.
+  if (!traffic_.arriving || !protocol::findOpcode(*traffic_.arriving)) return false;
+  return !arrivals_.empty() && traffic_.received - arrivals_.front().second >= kPaceBytes;
 }
 
 std::vector<SentPacket> PacketManager::takeSent() { return std::exchange(sent_, {}); }

@@ -72,7 +72,8 @@ class PacketManager {
   double stall() const { return polledAt_ - stuckSince_; }
   // When the last update looked at the connection.
   double polledAt() const { return polledAt_; }
-  // Whether a packet that has begun to arrive goes on arriving at a real pace, as the last update found it.
+  // Whether a packet of a known opcode that has begun to arrive goes on arriving at a real pace, as the last update
+  // found it.
   bool isPacketArriving() const;
 
   // Both drop whatever was under way on the old connection.

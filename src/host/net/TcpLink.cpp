@@ -51,7 +51,7 @@ class TcpLink::Connection {
   }
 
   LinkTraffic traffic() const {
-    return {received_, taken_, queued_.size() + writing_.size() - written_, frames_.unfinished()};
+    return {received_, taken_, queued_.size() + writing_.size() - written_, frames_.arriving()};
   }
 
   std::vector<LinkEvent> poll() {
