@@ -62,14 +62,14 @@ void GamePrecedure::update() {
   if (restartAsked_) return offline_ ? enterWithoutLogin(playerId_.value_or(0)) : enterLoading();
 
   const bool isLoading = stage_ == Stage::LoggingIn || stage_ == Stage::Assembling;
-  if (isLoading && hasStalled()) return giveUp("the log-in has stalled");
+  if (isLoading && hasLoginStalled()) return giveUp("the log-in has stalled");
 
   const bool isLoggedIn = stage_ == Stage::ChoosingRole || stage_ == Stage::Playing;
   if (isLoggedIn && !offline_ && hasLostTouch()) return giveUp("the link has stalled");
   if (isLoggedIn && clock_.elapsed() - lastHeartbeat_ >= kHeartbeatSeconds) sendHeartbeat();
 }
 
-bool GamePrecedure::hasStalled() const {
+bool GamePrecedure::hasLoginStalled() const {
   return packets_.stall() >= kLoginTimeoutSeconds || packets_.silence() >= kLoginTimeoutSeconds;
 }
 

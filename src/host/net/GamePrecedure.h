@@ -66,7 +66,7 @@ class GamePrecedure {
   void nameCreatedPlayer(int playerId);
   void enterMainFrame();
   void refuse();
-  bool hasStalled() const;
+  bool hasLoginStalled() const;
   bool hasLostTouch() const;
   void giveUp(const char* reason);
   void loseLink();
