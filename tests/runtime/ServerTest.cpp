@@ -311,7 +311,7 @@ TEST_F(ServerTest, AnIdleLinkLivesOnHeartbeatsAndOneThatFallsSilentIsLost) {
 
     server.setAnswersHeartbeats(true);
     tap("onDetermine");
-    EXPECT_TRUE(playUntil([&] { return host().procedure().stage() == GamePrecedure::Stage::Playing; }));
+    EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
   }
 }
 
@@ -433,7 +433,7 @@ TEST_F(ServerTest, ARefusedLogInSaysSo) {
     // Asked again, a server that takes the log-in now lets the player in.
     server.answerLogins(LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600");
     tap("onDetermine");
-    EXPECT_TRUE(playUntil([&] { return host().procedure().stage() == GamePrecedure::Stage::Playing; }));
+    EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
   }
 }
 
