@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "host/net/GamePrecedure.h"
 #include "host/net/PacketManager.h"
 #include "host/net/ServerDateManager.h"
+#include "host/services/Clock.h"
 #include "net/Wire.h"
 #include "protobuf/Player.pb.h"
 #include "runtime/ProbeTest.h"
@@ -50,6 +52,11 @@ class QuietServer {
     return static_cast<int>(std::ranges::count(heard_, opcode));
   }
   bool hasHeard(int opcode) { return heardCount(opcode) > 0; }
+  // The bodies of the heartbeats, in the order heard.
+  std::vector<std::string> heartbeats() {
+    std::lock_guard lock(mutex_);
+    return heartbeats_;
+  }
 
   void say(int opcode, const std::string& text = "") {
     std::string frame;
@@ -120,6 +127,7 @@ class QuietServer {
   void hear(const LinkEvent& event) {
     std::lock_guard lock(mutex_);
     heard_.push_back(event.opcode);
+    if (event.opcode == HEARTBEAT_C) heartbeats_.push_back(event.bytes);
     if (event.opcode == LOGIN_C) {
       appendFrame(outgoing_, loginAnswer_.first, bytesOf(loginAnswer_.first, loginAnswer_.second));
       if (finishesLogins_) appendFrame(outgoing_, ASSEMBLE_FINISH_S, "");
@@ -132,6 +140,7 @@ class QuietServer {
   std::mutex mutex_;
   std::condition_variable sent_;
   std::vector<int> heard_;
+  std::vector<std::string> heartbeats_;
   std::string outgoing_;
   bool sending_ = false;
   std::pair<int, std::string> loginAnswer_{LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600"};
@@ -388,25 +397,52 @@ TEST_F(ServerTest, AHeartbeatLeftUnansweredLosesTheLinkWhateverElseArrives) {
 }
 
 TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
-  // 4 MB of chat at 40 kB a second, with the answers to the heartbeats behind it.
+  // 4 MB of chat at 40 kB a second, far longer than a heartbeat may go unanswered.
   std::string lines;
   while (lines.size() < (4 << 20)) lines += bytesOf(PUSH_CHAT_S, kChatLine);
   std::string push;
   appendFrame(push, PUSH_CHAT_S, lines);
-  server.setAnswersHeartbeats(false);
   constexpr size_t kPerSecond = 40 << 10;
   ASSERT_GT(push.size() / kPerSecond, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds);
-  for (size_t sent = 0; sent < push.size(); sent += kPerSecond) {
-    std::string bytes(std::string_view(push).substr(sent, kPerSecond));
-    if (sent + kPerSecond >= push.size()) {
-      for (int beat = server.heardCount(HEARTBEAT_C); beat > 0; --beat) appendFrame(bytes, HEARTBEAT_S, "");
+
+  // A server of one thread hears the heartbeats meanwhile, and answers them in a write of its own once the push is
+  // written, a moment later; or it never answers.
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    server.setAnswersHeartbeats(false);
+    const size_t answered = server.heartbeats().size();
+    for (size_t sent = 0; sent < push.size(); sent += kPerSecond) {
+      server.sayBytes(std::string_view(push).substr(sent, kPerSecond));
+      stepAfterAMoment(1);
+      ASSERT_FALSE(isLost()) << sent << " of " << push.size() << " bytes";
     }
-    server.sayBytes(bytes);
-    stepAfterAMoment(1);
-    ASSERT_FALSE(isLost()) << sent << " of " << push.size() << " bytes";
+
+    // In real time from here, so that the moment is one.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point pushed = Clock::now();
+    bool hasAnswered = false;
+    double seconds = 0;
+    for (; seconds < 3 * GamePrecedure::kAnswerGraceSeconds && !isLost(); seconds += 0.1) {
+      if (answers && !hasAnswered && Clock::now() - pushed >= std::chrono::milliseconds(1500)) {
+        std::string beats;
+        for (size_t beat = answered; beat < server.heartbeats().size(); ++beat) appendFrame(beats, HEARTBEAT_S, "");
+        ASSERT_FALSE(beats.empty());
+        server.sayBytes(beats);
+        hasAnswered = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      host().step(0.1F);
+    }
+    EXPECT_EQ(isLost(), !answers);
+    // Without the answers, the link goes when the moment is over.
+    if (!answers) {
+      EXPECT_NEAR(seconds, GamePrecedure::kAnswerGraceSeconds, 0.5);
+    }
   }
-  settle();
-  EXPECT_TRUE(isPlaying());
+  expectOneNoticeThatLogsInAgain();
+  server.setAnswersHeartbeats(false);
 
   // A server that answers each heartbeat 50 s late.
   std::deque<double> heardAt;
@@ -417,6 +453,39 @@ TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
     stepAfterAMoment(5);
     ASSERT_FALSE(isLost()) << now;
   }
+}
+
+TEST_F(ServerTest, AnEchoedHeartbeatLeavesTheClockAndTheServersOwnTimeSetsIt) {
+  ASSERT_TRUE(isPlaying());
+  const Clock& clock = host().clock();
+  const auto serverTimeAhead = [&] { return clock.serverTime() - static_cast<std::int64_t>(clock.elapsed()); };
+  const std::int64_t ahead = serverTimeAhead();
+
+  // Each heartbeat comes back as it went, 20 s late.
+  server.setAnswersHeartbeats(false);
+  size_t echoed = server.heartbeats().size();
+  std::deque<std::pair<double, std::string>> heard;
+  for (double now = 0; now < 300; now += 5) {
+    const std::vector<std::string> beats = server.heartbeats();
+    for (size_t beat = echoed + heard.size(); beat < beats.size(); ++beat) heard.emplace_back(now, beats[beat]);
+    for (; !heard.empty() && now - heard.front().first >= 20; heard.pop_front(), ++echoed) {
+      std::string frame;
+      appendFrame(frame, HEARTBEAT_S, heard.front().second);
+      server.sayBytes(frame);
+      settle();
+      EXPECT_NEAR(serverTimeAhead(), ahead, 1) << now;
+    }
+    stepAfterAMoment(5);
+  }
+  ASSERT_GE(echoed, 8u);
+  EXPECT_TRUE(isPlaying());
+
+  // An answer with a time of the server's own sets the clock.
+  while (server.heartbeats().size() == echoed) stepAfterAMoment(5);
+  const std::int64_t serverTime = clock.serverTime() + 600;
+  server.say(HEARTBEAT_S, numbered("timeStamp: ", serverTime));
+  settle();
+  EXPECT_NEAR(clock.serverTime(), serverTime, 1);
 }
 
 TEST_F(ServerTest, ARefusedLogInSaysSo) {

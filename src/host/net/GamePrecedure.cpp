@@ -31,11 +31,8 @@ GamePrecedure::GamePrecedure(PacketManager& packets, ServerDateManager& store, C
   packets_.addHandler(ZQ_pb::ASSEMBLE_FINISH_S, [this](const Packet&) {
     if (stage_ == Stage::Assembling || stage_ == Stage::ChoosingRole) enterMainFrame();
   });
-  packets_.addHandler(ZQ_pb::HEARTBEAT_S, [this](const Packet& packet) {
-    const auto& beat = packet.as(ZQ_pb::HEARTBEAT_S);
-    if (!unanswered_.empty()) unanswered_.pop_front();
-    if (beat.has_timestamp()) takeServerTime(beat.timestamp());
-  });
+  packets_.addHandler(ZQ_pb::HEARTBEAT_S,
+                      [this](const Packet& packet) { hearHeartbeat(packet.as(ZQ_pb::HEARTBEAT_S)); });
 }
 
 std::int64_t GamePrecedure::getServerTime() const { return clock_.serverTime(); }
@@ -78,8 +75,11 @@ bool GamePrecedure::hasLoginStalled() const {
 bool GamePrecedure::hasLostTouch() const {
   if (packets_.stall() >= kLinkTimeoutSeconds) return true;
   // Reckoned at the last look at the connection, so that after a long frame an answer not yet read is no silence.
-  const bool isOverdue = !unanswered_.empty() && packets_.polledAt() - unanswered_.front() >= kLinkTimeoutSeconds;
-  return isOverdue && !packets_.isPacketArriving();
+  const bool isOverdue =
+      !unanswered_.empty() && packets_.polledAt() - unanswered_.front().sentAt >= kLinkTimeoutSeconds;
+  const std::optional<double> sinceLongPacket = packets_.sinceLongPacket();
+  const bool mayBeHeldUp = sinceLongPacket && *sinceLongPacket < kAnswerGraceSeconds;
+  return isOverdue && !packets_.isPacketArriving() && !mayBeHeldUp;
 }
 
 void GamePrecedure::showLoading() {
@@ -163,11 +163,24 @@ void GamePrecedure::loseLink() {
 
 void GamePrecedure::sendHeartbeat() {
   lastHeartbeat_ = clock_.elapsed();
+  const auto stamp = static_cast<std::int32_t>(clock_.serverTime());
   // Without a log-in no server answers.
-  if (!offline_) unanswered_.push_back(lastHeartbeat_);
+  if (!offline_) unanswered_.push_back({lastHeartbeat_, stamp});
   SysProtocol_pb::ZQHeartBeat beat;
-  beat.set_timestamp(static_cast<int>(clock_.serverTime()));
+  beat.set_timestamp(stamp);
   packets_.sendPakcet(ZQ_pb::HEARTBEAT_C, protocol::encode(beat), false);
+}
+
+void GamePrecedure::hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat) {
+  // An answer that nothing asked for answers none that comes later.
+  std::optional<Heartbeat> answered;
+  if (!unanswered_.empty()) {
+    answered = unanswered_.front();
+    unanswered_.pop_front();
+  }
+  // An echo carries back the client's own reckoning from when it sent the heartbeat: no time of the server's.
+  const bool isEcho = answered && beat.timestamp() == answered->stamp;
+  if (beat.has_timestamp() && !isEcho) takeServerTime(beat.timestamp());
 }
 
 void GamePrecedure::takeServerTime(std::int64_t time) {

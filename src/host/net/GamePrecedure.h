@@ -16,6 +16,9 @@ struct HostEntries;
 namespace Login_pb {
 class ZQLoginRet;
 }
+namespace SysProtocol_pb {
+class ZQHeartBeat;
+}
 
 class GamePrecedure {
  public:
@@ -26,6 +29,8 @@ class GamePrecedure {
   static constexpr double kLoginTimeoutSeconds = 20;
   // Once logged in, a link is lost when a heartbeat has gone so long unanswered, or the server has taken nothing.
   static constexpr double kLinkTimeoutSeconds = 2 * kHeartbeatSeconds;
+  // Once a long packet that held the answers up is in, they may come a moment behind it, in a write of their own.
+  static constexpr double kAnswerGraceSeconds = 5;
 
   // Construct it before the logic adds its packet handlers: its own must hear a packet first.
   GamePrecedure(PacketManager& packets, ServerDateManager& store, Clock& clock, const VaribleManager& settings,
@@ -71,6 +76,7 @@ class GamePrecedure {
   void giveUp(const char* reason);
   void loseLink();
   void sendHeartbeat();
+  void hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat);
   void takeServerTime(std::int64_t time);
   void moveTo(Stage stage);
   void call(const char* what, const std::function<void()>& function);
@@ -84,8 +90,12 @@ class GamePrecedure {
 
   Stage stage_ = Stage::Idle;
   double lastHeartbeat_ = 0;
-  // When the heartbeats went that the server hasn't answered yet. It answers them in turn.
-  std::deque<double> unanswered_;
+  struct Heartbeat {
+    double sentAt = 0;
+    std::int32_t stamp = 0;  // the server's time as the client reckoned it
+  };
+  // The heartbeats that the server hasn't answered yet. It answers them in turn.
+  std::deque<Heartbeat> unanswered_;
   bool inMainFrame_ = false;
   bool restartAsked_ = false;
   bool offline_ = false;

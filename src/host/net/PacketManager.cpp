@@ -111,10 +111,12 @@ void PacketManager::forgetTraffic() {
   sendFailed_ = false;
   traffic_ = {};
   polledAt_ = arrivedAt_ = stuckSince_ = clock_.elapsed();
+  longPacketAt_.reset();
   arrivals_ = {{polledAt_, 0}};
 }
 
 void PacketManager::watchTraffic(bool hasArrived) {
+  const bool wasPacketArriving = isPacketArriving();
   const LinkTraffic traffic = link_.traffic();
   polledAt_ = clock_.elapsed();
   if (hasArrived || traffic.received != traffic_.received) arrivedAt_ = polledAt_;
@@ -122,12 +124,19 @@ void PacketManager::watchTraffic(bool hasArrived) {
   if (traffic.received != traffic_.received) arrivals_.emplace_back(polledAt_, traffic.received);
   while (arrivals_.size() > 1 && arrivals_[1].first <= polledAt_ - kPaceSeconds) arrivals_.pop_front();
   traffic_ = traffic;
+  // The update that finds the packet whole counts too: what came behind it may not be in yet.
+  if (wasPacketArriving || isPacketArriving()) longPacketAt_ = polledAt_;
 }
 
 bool PacketManager::isPacketArriving() const {
   // A header that names no opcode we know is most likely a stream out of step, read from the middle of a body.
   if (!traffic_.arriving || !protocol::findOpcode(*traffic_.arriving)) return false;
   return !arrivals_.empty() && traffic_.received - arrivals_.front().second >= kPaceBytes;
+}
+
+std::optional<double> PacketManager::sinceLongPacket() const {
+  if (!longPacketAt_) return std::nullopt;
+  return polledAt_ - *longPacketAt_;
 }
 
 std::vector<SentPacket> PacketManager::takeSent() { return std::exchange(sent_, {}); }

@@ -75,6 +75,9 @@ class PacketManager {
   // Whether a packet of a known opcode that has begun to arrive goes on arriving at a real pace, as the last update
   // found it.
   bool isPacketArriving() const;
+  // How long before the last update such a packet was last found arriving, or found whole: for a moment after, what
+  // came behind it may still be on its way. Empty while none has been found on this connection.
+  std::optional<double> sinceLongPacket() const;
 
   // Both drop whatever was under way on the old connection.
   void connect();
@@ -110,6 +113,7 @@ class PacketManager {
   double polledAt_ = 0;
   double arrivedAt_ = 0;
   double stuckSince_ = 0;
+  std::optional<double> longPacketAt_;
   bool sendFailed_ = false;
   bool recording_ = false;
   std::vector<SentPacket> sent_;
