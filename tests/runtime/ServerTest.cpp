@@ -1,11 +1,14 @@
 // The client against a game server of the test's own, over TCP on loopback.
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -30,8 +33,7 @@ class QuietServer {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     // Small, so that a client whose requests go unread is held up soon.
-    const int buffer = 16 << 10;
-    ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+    setReceiveBuffer(16 << 10);
     EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
     ::listen(listener_, 1);
@@ -57,6 +59,14 @@ class QuietServer {
     std::lock_guard lock(mutex_);
     return heartbeats_;
   }
+  // How each connection ended from the client's side: "closed", or the error that the server got, "reset".
+  std::vector<std::string> endings() {
+    std::lock_guard lock(mutex_);
+    return endings_;
+  }
+  // What the server's kernel holds for it unread, and what it has read, on the current connection.
+  int unread() const { return unread_; }
+  size_t bytesRead() const { return bytesRead_; }
 
   void say(int opcode, const std::string& text = "") {
     std::string frame;
@@ -80,6 +90,8 @@ class QuietServer {
 
   void setAnswersHeartbeats(bool on) { answersHeartbeats_ = on; }
   void setReading(bool on) { reading_ = on; }
+  // For the connections that come after.
+  void setReceiveBuffer(int bytes) { ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
 
  private:
   static bool isReadable(int socket) {
@@ -97,14 +109,21 @@ class QuietServer {
         if (peer >= 0) ::close(peer);
         peer = ::accept(listener_, nullptr, nullptr);
         frames = FrameReader();
+        bytesRead_ = 0;
       }
       if (peer < 0) continue;
+      int unread = 0;
+      ::ioctl(peer, FIONREAD, &unread);
+      unread_ = unread;
       if (reading_ && isReadable(peer)) {
         const ssize_t size = ::recv(peer, chunk.data(), chunk.size(), 0);
         if (size <= 0) {
+          std::lock_guard lock(mutex_);
+          endings_.push_back(size == 0 ? "closed" : errno == ECONNRESET ? "reset" : std::strerror(errno));
           ::close(std::exchange(peer, -1));
           continue;
         }
+        bytesRead_ += static_cast<size_t>(size);
         std::vector<LinkEvent> events;
         frames.read({chunk.data(), static_cast<size_t>(size)}, events);
         for (const LinkEvent& event : events) hear(event);
@@ -141,6 +160,9 @@ class QuietServer {
   std::condition_variable sent_;
   std::vector<int> heard_;
   std::vector<std::string> heartbeats_;
+  std::vector<std::string> endings_;
+  std::atomic<int> unread_ = 0;
+  std::atomic<size_t> bytesRead_ = 0;
   std::string outgoing_;
   bool sending_ = false;
   std::pair<int, std::string> loginAnswer_{LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600"};
@@ -486,6 +508,43 @@ TEST_F(ServerTest, AnEchoedHeartbeatLeavesTheClockAndTheServersOwnTimeSetsIt) {
   server.say(HEARTBEAT_S, numbered("timeStamp: ", serverTime));
   settle();
   EXPECT_NEAR(clock.serverTime(), serverTime, 1);
+}
+
+TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {
+  // So small that the client's kernel, not the server's, comes to hold what the player presses.
+  server.setReceiveBuffer(4 << 10);
+  restart();
+  ASSERT_TRUE(isPlaying());
+  // Its reader is stuck; its timer answers for it.
+  server.setReading(false);
+  server.setAnswersHeartbeats(false);
+  floats();
+
+  // A press of a few hundred bytes every 5 s; the server's timer sends its time every 20 s and a line of chat every 10.
+  const std::string press(300, 'x');
+  int unread = 0;
+  double now = 0;
+  double filledAt = 0;
+  for (; now < 300 && !isLost(); now += 5) {
+    host().packets().sendPakcet(FETCH_GIFT_C, press, false);
+    if (static_cast<int>(now) % 20 == 0) server.say(HEARTBEAT_S, numbered("timeStamp: ", host().clock().serverTime()));
+    if (static_cast<int>(now) % 10 == 0) server.say(PUSH_CHAT_S, kChatLine);
+    stepAfterAMoment(5);
+    if (server.unread() > std::exchange(unread, server.unread())) filledAt = now;
+  }
+  ASSERT_TRUE(isLost());
+  EXPECT_GT(filledAt, 0);
+  EXPECT_LE(now - filledAt, 75);
+
+  // What the server reads then was all in its own buffer when the client gave up.
+  unread = server.unread();
+  const size_t read = server.bytesRead();
+  server.setReading(true);
+  for (int moments = 0; moments < 10; ++moments) settle();
+  EXPECT_EQ(server.bytesRead() - read, static_cast<size_t>(unread));
+  EXPECT_EQ(server.endings().back(), "reset");
+  EXPECT_THAT(floats(), Not(Contains(language("@RequestNotSent"))));
+  expectOneNoticeThatLogsInAgain();
 }
 
 TEST_F(ServerTest, ARefusedLogInSaysSo) {

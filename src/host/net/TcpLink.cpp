@@ -1,5 +1,10 @@
 #include "host/net/TcpLink.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <array>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -40,6 +45,7 @@ class TcpLink::Connection {
   // is lost: it is reset, which drops what lies in the kernel's queue too. The close must be the program's own,
   // because the socket's destructor turns a linger that the program set off again, so that it never blocks.
   ~Connection() {
+    if (!socket_.is_open()) return;
     std::error_code ignored;
     socket_.set_option(asio::socket_base::linger(true, 0), ignored);
     socket_.close(ignored);
@@ -50,13 +56,13 @@ class TcpLink::Connection {
     write();
   }
 
+  // The server has taken only what it has acknowledged: what the kernel holds, sent or not, is still the client's.
   LinkTraffic traffic() const {
-    return {received_, taken_, queued_.size() + writing_.size() - written_, frames_.arriving()};
+    const std::uint64_t unacknowledged = std::min(inKernel(), handed_);
+    return {received_, handed_ - unacknowledged, unwritten() + unacknowledged, frames_.arriving()};
   }
 
   std::vector<LinkEvent> poll() {
-    // Bounded, so that a server that never stops talking can't hold up the frame.
-    constexpr int kMaxSteps = 64;
     context_.restart();
     for (int step = 0; step < kMaxSteps && !ended_ && context_.poll_one() != 0; ++step) {
     }
@@ -64,10 +70,23 @@ class TcpLink::Connection {
   }
 
  private:
+  // Bounded, so that a server that never stops talking can't hold up the frame.
+  static constexpr int kMaxSteps = 64;
+
+  size_t unwritten() const { return queued_.size() + writing_.size() - written_; }
+
+  // The bytes handed to the kernel that the other side hasn't acknowledged.
+  std::uint64_t inKernel() const {
+    int bytes = 0;
+    if (!connected_ || ::ioctl(native_, SIOCOUTQ, &bytes) != 0) return 0;
+    return static_cast<std::uint64_t>(std::max(bytes, 0));
+  }
+
   void connect(const tcp::resolver::results_type& endpoints) {
     asio::async_connect(socket_, endpoints, [this](std::error_code error, const tcp::endpoint&) {
       if (!survives(error)) return;
       connected_ = true;
+      native_ = socket_.native_handle();
       socket_.set_option(tcp::no_delay(true), error);
       read();
       write();
@@ -95,7 +114,7 @@ class TcpLink::Connection {
     const asio::const_buffer rest = asio::buffer(writing_) + written_;
     socket_.async_write_some(rest, [this](std::error_code error, size_t size) {
       if (!survives(error)) return;
-      taken_ += size;
+      handed_ += size;
       written_ += size;
       if (written_ < writing_.size()) return writeRest();
       writing_.clear();
@@ -117,10 +136,11 @@ class TcpLink::Connection {
   std::string writing_;
   size_t written_ = 0;  // of writing_
   std::uint64_t received_ = 0;
-  std::uint64_t taken_ = 0;
+  std::uint64_t handed_ = 0;  // to the kernel
   std::vector<LinkEvent> events_;
   bool connected_ = false;
   bool ended_ = false;
+  int native_ = -1;  // the socket's, once connected
 
   asio::io_context context_;
   tcp::resolver resolver_{context_};
