@@ -547,6 +547,36 @@ TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {
   expectOneNoticeThatLogsInAgain();
 }
 
+TEST_F(ServerTest, AQuitDeliversWhatWasPressedAndClosesTheConnection) {
+  ASSERT_TRUE(isPlaying());
+  // The server is busy for a moment: presses pile up in its kernel, then in the client's, then in the client's queue.
+  server.setReading(false);
+  const std::string filler(4 << 10, 'x');
+  for (int press = 1; press <= 25; ++press) {
+    host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
+    if (press % 5 == 0) settle();
+  }
+  const int before = server.heardCount(FETCH_GIFT_C);
+  restart();
+
+  // The client is gone when the server reads again.
+  server.setReading(true);
+  for (int moments = 0; moments < 50 && server.endings().empty(); ++moments) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, 25);
+  EXPECT_THAT(server.endings(), ElementsAre("closed"));
+
+  // Nor does a server that won't read hold the quit up: what the kernels can't take at once stays behind.
+  ASSERT_TRUE(isPlaying());
+  server.setReading(false);
+  for (int press = 0; press < 16; ++press) host().packets().sendPakcet(FETCH_GIFT_C, std::string(1 << 20, 'x'), false);
+  settle();
+  const auto quitting = std::chrono::steady_clock::now();
+  restart();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+}
+
 TEST_F(ServerTest, ARefusedLogInSaysSo) {
   for (const auto& [opcode, text] : {std::pair<int, const char*>{LOGIN_S, "playerId: 1 timeStamp: 1 status: 3"},
                                      {ERROR_CODE, "zqCode: 1 errCode: 3"}}) {

@@ -29,11 +29,12 @@ struct LinkTraffic {
 
 class Link {
  public:
+  // A quit: what was sent still goes out, without holding the quit up.
   virtual ~Link() = default;
 
   // Starts a new connection in place of any old one. What is sent meanwhile waits for it.
   virtual void connect() = 0;
-  // Drops the connection and whatever is under way, without an event.
+  // Gives the connection up: it drops whatever is under way, without an event.
   virtual void close() = 0;
 
   // False if the link is closed or cannot carry the packet. `awaited` says that the player waits for an answer.

@@ -51,6 +51,21 @@ class TcpLink::Connection {
     socket_.close(ignored);
   }
 
+  // The player quits: what was sent goes out after the program has gone, as far as the kernel takes it at once, and
+  // nothing waits for the server.
+  void finish() {
+    context_.restart();
+    for (int step = 0; step < kMaxSteps && !ended_ && hasUnwritten() && context_.poll_one() != 0; ++step) {
+    }
+    // Bytes left unread would make the kernel reset the connection, and drop what it still has to send.
+    std::array<char, 4096> unread;
+    for (int step = 0; step < kMaxSteps; ++step) {
+      if (!connected_ || ::recv(native_, unread.data(), unread.size(), MSG_DONTWAIT) <= 0) break;
+    }
+    std::error_code ignored;
+    socket_.close(ignored);
+  }
+
   void send(int opcode, std::string_view bytes) {
     appendFrame(queued_, opcode, bytes);
     write();
@@ -74,6 +89,7 @@ class TcpLink::Connection {
   static constexpr int kMaxSteps = 64;
 
   size_t unwritten() const { return queued_.size() + writing_.size() - written_; }
+  bool hasUnwritten() const { return unwritten() != 0; }
 
   // The bytes handed to the kernel that the other side hasn't acknowledged.
   std::uint64_t inKernel() const {
@@ -149,7 +165,9 @@ class TcpLink::Connection {
 
 TcpLink::TcpLink(ServerAddress address) : address_(std::move(address)) {}
 
-TcpLink::~TcpLink() = default;
+TcpLink::~TcpLink() {
+  if (connection_) connection_->finish();
+}
 
 void TcpLink::connect() { connection_ = std::make_unique<Connection>(address_); }
 
