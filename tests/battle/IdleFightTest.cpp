@@ -158,6 +158,45 @@ TEST_F(IdleFightTest, ABossesLongNameIsSetLikeEveryOtherName) {
   EXPECT_NEAR(body.top() - name.top(), heroMargin, 1);
 }
 
+// Whether a boss's name takes one line or two, its first line hangs under the card's top as the hero's name does, and
+// the name, the gauges and the buffs stand one under the other inside the card.
+TEST_F(IdleFightTest, ABossesNameOfOneLineOrTwoHangsAsFarUnderTheTopAsEveryOtherName) {
+  const struct {
+    std::string_view name;
+    size_t lines;
+  } bosses[] = {{"Abbot Morrow", 1}, {"The Burnt Gardener", 2}};
+  for (const auto& boss : bosses) {
+    SCOPED_TRACE(boss.name);
+    push(ZQ_pb::NEXT_BATTLE_TYPE_S, "battleType: 2 waitTime: 0");
+    wait(0.1);
+    const std::string blow = hit(1, 1000, "hp: 9000 buffInfo { buffId: 9 buffRound: 1 }");
+    pushFight(
+        fight(blow + blow, "battleType: 2 fightResult: 1",
+              fmt::format("character {{ pos: 1 type: 3 itemId: 1209 name: '{}' level: 60 hp: 9000 }}", boss.name)));
+    wait(1);  // past the last blow of the fight before
+    ASSERT_EQ(card().layoutName(), "BattleBossEnemy");
+    const Label& name = *card().getVar<Label>("mName");
+    ASSERT_EQ(name.lines().size(), boss.lines);
+    ASSERT_NE(onCard("mBuff").text, "");
+
+    const Layout& lead = dynamic_cast<Layout&>(*page().node("mLeadNode").children().at(0));
+    const float heroMargin =
+        lead.getVarNode("mBody")->worldBounds().top() - lead.getVarNode("mName")->worldBounds().top();
+    const Rect body = card().getVarNode("mBody")->worldBounds();
+    EXPECT_NEAR(body.top() - name.worldBounds().top(), heroMargin, 1);
+
+    Rect above = name.worldBounds();
+    for (const std::string_view part : {"mName", "mHpBar", "mMpBar", "mBuff"}) {
+      const Rect bounds = card().getVarNode(part)->worldBounds();
+      EXPECT_EQ(bounds.intersection(body), bounds) << part << " leaves the card";
+      if (part != "mName") {
+        EXPECT_LE(bounds.top(), above.y) << part << " overlaps what stands above it";
+      }
+      above = bounds;
+    }
+  }
+}
+
 TEST_F(IdleFightTest, ALateEndOfTheResultAnimationLeavesANewFightAlone) {
   pushFight(fight(hit(1, 3000) + hit(2)));
   page().embed("mHintAniNode", "BattleHintAni").runAnimation("win");
