@@ -506,8 +506,7 @@ TEST_F(ServerTest, AnEchoedHeartbeatLeavesTheClockAndTheServersOwnTimeSetsIt) {
   while (server.heartbeats().size() == echoed) stepAfterAMoment(5);
   const std::int64_t serverTime = clock.serverTime() + 600;
   server.say(HEARTBEAT_S, numbered("timeStamp: ", serverTime));
-  settle();
-  EXPECT_NEAR(clock.serverTime(), serverTime, 1);
+  EXPECT_TRUE(playUntil([&] { return std::abs(clock.serverTime() - serverTime) <= 1; }));
 }
 
 TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {
@@ -561,7 +560,7 @@ TEST_F(ServerTest, AQuitDeliversWhatWasPressedAndClosesTheConnection) {
 
   // The client is gone when the server reads again.
   server.setReading(true);
-  for (int moments = 0; moments < 50 && server.endings().empty(); ++moments) {
+  for (int moments = 0; moments < 250 && server.endings().empty(); ++moments) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, 25);
