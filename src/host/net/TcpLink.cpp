@@ -54,9 +54,7 @@ class TcpLink::Connection {
   // The player quits: what was sent goes out after the program has gone, as far as the kernel takes it at once, and
   // nothing waits for the server.
   void finish() {
-    context_.restart();
-    for (int step = 0; step < kMaxSteps && !ended_ && hasUnwritten() && context_.poll_one() != 0; ++step) {
-    }
+    runReady([this] { return unwritten() != 0; });
     // Bytes left unread would make the kernel reset the connection, and drop what it still has to send.
     std::array<char, 4096> unread;
     for (int step = 0; step < kMaxSteps; ++step) {
@@ -78,9 +76,7 @@ class TcpLink::Connection {
   }
 
   std::vector<LinkEvent> poll() {
-    context_.restart();
-    for (int step = 0; step < kMaxSteps && !ended_ && context_.poll_one() != 0; ++step) {
-    }
+    runReady([] { return true; });
     return std::exchange(events_, {});
   }
 
@@ -88,8 +84,15 @@ class TcpLink::Connection {
   // Bounded, so that a server that never stops talking can't hold up the frame.
   static constexpr int kMaxSteps = 64;
 
+  // Runs the handlers that are ready, without waiting for any, while there is reason to.
+  template <typename GoOn>
+  void runReady(GoOn goOn) {
+    context_.restart();
+    for (int step = 0; step < kMaxSteps && !ended_ && goOn() && context_.poll_one() != 0; ++step) {
+    }
+  }
+
   size_t unwritten() const { return queued_.size() + writing_.size() - written_; }
-  bool hasUnwritten() const { return unwritten() != 0; }
 
   // The bytes handed to the kernel that the other side hasn't acknowledged.
   std::uint64_t inKernel() const {
