@@ -553,9 +553,12 @@ TEST_F(ServerTest, AQuitDeliversWhatWasPressedAndClosesTheConnection) {
   const std::string filler(4 << 10, 'x');
   for (int press = 1; press <= 25; ++press) {
     host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
-    if (press % 5 == 0) settle();
+    // The last few in the very frame of the quit.
+    if (press % 5 == 0 && press < 25) settle();
   }
   const int before = server.heardCount(FETCH_GIFT_C);
+  // A line of chat that the client never reads: left unread, the kernel would reset the connection and drop the rest.
+  server.say(PUSH_CHAT_S, kChatLine);
   restart();
 
   // The client is gone when the server reads again.
