@@ -1,5 +1,6 @@
 // The client against a game server of the test's own, over TCP on loopback.
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -89,6 +91,8 @@ class QuietServer {
   }
 
   void setAnswersHeartbeats(bool on) { answersHeartbeats_ = on; }
+  // Its answers, and with them its kernel's acknowledgement of what it answers, come so long after it reads.
+  void setAnswerDelay(std::chrono::milliseconds delay) { answerDelay_ = delay; }
   void setReading(bool on) { reading_ = on; }
   // For the connections that come after.
   void setReceiveBuffer(int bytes) { ::setsockopt(listener_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
@@ -110,12 +114,14 @@ class QuietServer {
         peer = ::accept(listener_, nullptr, nullptr);
         frames = FrameReader();
         bytesRead_ = 0;
+        holdAcknowledgements(peer);
       }
       if (peer < 0) continue;
       int unread = 0;
       ::ioctl(peer, FIONREAD, &unread);
       unread_ = unread;
       if (reading_ && isReadable(peer)) {
+        holdAcknowledgements(peer);
         const ssize_t size = ::recv(peer, chunk.data(), chunk.size(), 0);
         if (size <= 0) {
           std::lock_guard lock(mutex_);
@@ -131,6 +137,9 @@ class QuietServer {
       std::string bytes;
       {
         std::lock_guard lock(mutex_);
+        for (; !held_.empty() && held_.front().first <= SteadyClock::now(); held_.pop_front()) {
+          outgoing_ += held_.front().second;
+        }
         bytes.swap(outgoing_);
         sending_ = !bytes.empty();
       }
@@ -147,11 +156,24 @@ class QuietServer {
     std::lock_guard lock(mutex_);
     heard_.push_back(event.opcode);
     if (event.opcode == HEARTBEAT_C) heartbeats_.push_back(event.bytes);
+    std::string answer;
     if (event.opcode == LOGIN_C) {
-      appendFrame(outgoing_, loginAnswer_.first, bytesOf(loginAnswer_.first, loginAnswer_.second));
-      if (finishesLogins_) appendFrame(outgoing_, ASSEMBLE_FINISH_S, "");
+      appendFrame(answer, loginAnswer_.first, bytesOf(loginAnswer_.first, loginAnswer_.second));
+      if (finishesLogins_) appendFrame(answer, ASSEMBLE_FINISH_S, "");
     }
-    if (event.opcode == HEARTBEAT_C && answersHeartbeats_) appendFrame(outgoing_, HEARTBEAT_S, event.bytes);
+    if (event.opcode == HEARTBEAT_C && answersHeartbeats_) appendFrame(answer, HEARTBEAT_S, event.bytes);
+    if (!answer.empty()) held_.emplace_back(SteadyClock::now() + answerDelay_.load(), std::move(answer));
+  }
+
+  using SteadyClock = std::chrono::steady_clock;
+
+  // An acknowledgement waits for the answer that carries it, as the kernel of a peer that answers at once does. The
+  // kernel may give that up after a while, so it is asked again before each read.
+  void holdAcknowledgements(int peer) const {
+    constexpr int kOff = 0;
+    if (answerDelay_.load() > std::chrono::milliseconds(0)) {
+      ::setsockopt(peer, IPPROTO_TCP, TCP_QUICKACK, &kOff, sizeof kOff);
+    }
   }
 
   int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -164,6 +186,8 @@ class QuietServer {
   std::atomic<int> unread_ = 0;
   std::atomic<size_t> bytesRead_ = 0;
   std::string outgoing_;
+  std::deque<std::pair<SteadyClock::time_point, std::string>> held_;
+  std::atomic<std::chrono::milliseconds> answerDelay_{};
   bool sending_ = false;
   std::pair<int, std::string> loginAnswer_{LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600"};
   bool finishesLogins_ = true;
@@ -344,6 +368,51 @@ TEST_F(ServerTest, AnIdleLinkLivesOnHeartbeatsAndOneThatFallsSilentIsLost) {
     tap("onDetermine");
     EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
   }
+}
+
+TEST_F(ServerTest, ASleepIsNoStallUnlessBytesWereAlreadyWaiting) {
+  // The server answers a moment after it reads, and its kernel acknowledges what it read with the answer.
+  server.setAnswerDelay(std::chrono::milliseconds(20));
+  restart();
+  ASSERT_TRUE(isPlaying());
+  for (double seconds = 0; seconds < 60; seconds += 5) stepAfterAMoment(5);
+
+  // The client sleeps with nothing waiting. The frame after sends the heartbeat that is due, and looks at the link
+  // before the server has acknowledged it.
+  const int beats = server.heardCount(HEARTBEAT_C);
+  stepAfterAMoment(90);
+  for (int moments = 0; moments < 10; ++moments) settle();
+  EXPECT_EQ(server.heardCount(HEARTBEAT_C), beats + 1);
+  EXPECT_FALSE(isLost());
+  for (double seconds = 0; seconds < 120; seconds += 5) stepAfterAMoment(5);
+  EXPECT_FALSE(isLost());
+  EXPECT_FALSE(showsLoss());
+
+  // It sleeps again just after a heartbeat and a request went out, and the server answers both during the sleep: what
+  // arrived is read before anything is judged overdue.
+  floats();
+  host().step(GamePrecedure::kHeartbeatSeconds);
+  host().packets().sendPakcet(MAIL_INFO_C, "", true);
+  for (int moments = 0; moments < 100 && !server.hasHeard(MAIL_INFO_C); ++moments) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  server.say(MAIL_INFO_S, "mails { id: 3 type: Reward mailId: 1 mailClassify: 1 }");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  host().step(90);
+  settle();
+  EXPECT_FALSE(host().packets().isWaiting());
+  EXPECT_THAT(floats(), Not(Contains(language("@RequestTimedOut"))));
+  EXPECT_FALSE(isLost());
+
+  // The same sleep with bytes already waiting at a server that has stopped reading: its kernel had all that time.
+  server.setReading(false);
+  host().packets().sendPakcet(FETCH_GIFT_C, std::string(128 << 10, 'x'), false);
+  for (int moments = 0; moments < 5; ++moments) settle();
+  ASSERT_FALSE(isLost());
+  stepAfterAMoment(90);
+  settle();
+  EXPECT_TRUE(isLost());
+  expectOneNoticeThatLogsInAgain();
 }
 
 TEST_F(ServerTest, NothingThatTheClientStillHeldReachesTheServerAfterTheLinkIsLost) {

@@ -120,7 +120,10 @@ void PacketManager::watchTraffic(bool hasArrived) {
   const LinkTraffic traffic = link_.traffic();
   polledAt_ = clock_.elapsed();
   if (hasArrived || traffic.received != traffic_.received) arrivedAt_ = polledAt_;
-  if (traffic.waiting == 0 || traffic.taken != traffic_.taken) stuckSince_ = polledAt_;
+  // A stall counts from the first look that finds bytes waiting: a long frame, as after a sleep, in which the bytes
+  // were sent is no time that the server had them.
+  const bool isNewlyWaiting = traffic_.waiting == 0;
+  if (traffic.waiting == 0 || isNewlyWaiting || traffic.taken != traffic_.taken) stuckSince_ = polledAt_;
   if (traffic.received != traffic_.received) arrivals_.emplace_back(polledAt_, traffic.received);
   while (arrivals_.size() > 1 && arrivals_[1].first <= polledAt_ - kPaceSeconds) arrivals_.pop_front();
   traffic_ = traffic;

@@ -67,7 +67,8 @@ class PacketManager {
   bool isWaiting() const { return waitingSince_.has_value(); }
 
   // As the last update found the connection: how long nothing has arrived, whole packets or not, and how long it has
-  // held bytes that the server doesn't take. Both count from the connection's start.
+  // held bytes that the server doesn't take, since the first look that found them waiting. Both count from the
+  // connection's start at most.
   double silence() const { return polledAt_ - arrivedAt_; }
   double stall() const { return polledAt_ - stuckSince_; }
   // When the last update looked at the connection.
