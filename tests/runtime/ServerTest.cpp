@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -546,33 +547,59 @@ TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
   }
 }
 
-TEST_F(ServerTest, AnEchoedHeartbeatLeavesTheClockAndTheServersOwnTimeSetsIt) {
-  ASSERT_TRUE(isPlaying());
-  const Clock& clock = host().clock();
-  const auto serverTimeAhead = [&] { return clock.serverTime() - static_cast<std::int64_t>(clock.elapsed()); };
-  const std::int64_t ahead = serverTimeAhead();
+TEST_F(ServerTest, AnEchoLeavesTheClockWhicheverHeartbeatItAnswersAndTheServersOwnTimeSetsIt) {
+  struct EchoingServer {
+    const char* how;
+    bool skipsTheFirst;
+    std::vector<double> echoesAfter;  // seconds after each heartbeat
+  };
+  const EchoingServer servers[] = {
+      {"each echoed 20 s late", false, {20}},
+      {"the first unanswered, then each echoed 3 s late", true, {3}},
+      {"each echoed twice", false, {0.5, 5.5}},
+  };
+  for (const auto& [how, skipsTheFirst, echoesAfter] : servers) {
+    SCOPED_TRACE(how);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    const Clock& clock = host().clock();
+    const auto serverTimeAhead = [&] { return clock.serverTime() - static_cast<std::int64_t>(clock.elapsed()); };
+    const std::int64_t ahead = serverTimeAhead();
+    server.setAnswersHeartbeats(false);
 
-  // Each heartbeat comes back as it went, 20 s late.
-  server.setAnswersHeartbeats(false);
-  size_t echoed = server.heartbeats().size();
-  std::deque<std::pair<double, std::string>> heard;
-  for (double now = 0; now < 300; now += 5) {
-    const std::vector<std::string> beats = server.heartbeats();
-    for (size_t beat = echoed + heard.size(); beat < beats.size(); ++beat) heard.emplace_back(now, beats[beat]);
-    for (; !heard.empty() && now - heard.front().first >= 20; heard.pop_front(), ++echoed) {
-      std::string frame;
-      appendFrame(frame, HEARTBEAT_S, heard.front().second);
-      server.sayBytes(frame);
-      settle();
-      EXPECT_NEAR(serverTimeAhead(), ahead, 1) << now;
+    size_t heard = server.heartbeats().size();
+    bool skips = skipsTheFirst;
+    std::multimap<double, std::string> echoes;  // by when they are due
+    int echoed = 0;
+    for (const double end = clock.elapsed() + 300; clock.elapsed() < end;) {
+      // The heartbeat went out in the frame before; the moment after it lets the server hear it.
+      const std::vector<std::string> beats = server.heartbeats();
+      for (; heard < beats.size(); ++heard) {
+        if (std::exchange(skips, false)) continue;
+        for (const double after : echoesAfter) echoes.emplace(clock.elapsed() + after, beats[heard]);
+      }
+      if (!echoes.empty() && echoes.begin()->first <= clock.elapsed()) {
+        std::string frame;
+        appendFrame(frame, HEARTBEAT_S, echoes.begin()->second);
+        echoes.erase(echoes.begin());
+        server.sayBytes(frame);
+        settle();
+        ++echoed;
+        EXPECT_NEAR(serverTimeAhead(), ahead, 1) << "at " << clock.elapsed() << " s, echo " << echoed;
+        continue;
+      }
+      const double dueIn = echoes.empty() ? 5 : echoes.begin()->first - clock.elapsed();
+      host().step(static_cast<float>(std::min(5.0, dueIn)));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    stepAfterAMoment(5);
+    EXPECT_GE(echoed, 8);
+    EXPECT_TRUE(isPlaying());
   }
-  ASSERT_GE(echoed, 8u);
-  EXPECT_TRUE(isPlaying());
 
   // An answer with a time of the server's own sets the clock.
-  while (server.heartbeats().size() == echoed) stepAfterAMoment(5);
+  const Clock& clock = host().clock();
+  const size_t heard = server.heartbeats().size();
+  while (server.heartbeats().size() == heard) stepAfterAMoment(5);
   const std::int64_t serverTime = clock.serverTime() + 600;
   server.say(HEARTBEAT_S, numbered("timeStamp: ", serverTime));
   EXPECT_TRUE(playUntil([&] { return std::abs(clock.serverTime() - serverTime) <= 1; }));

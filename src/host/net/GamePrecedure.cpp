@@ -1,5 +1,6 @@
 #include "host/net/GamePrecedure.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -91,6 +92,7 @@ void GamePrecedure::showLoading() {
   packets_.connect();
   lastHeartbeat_ = clock_.elapsed();
   unanswered_.clear();
+  answeredStamps_.clear();
 }
 
 void GamePrecedure::sendLogin() {
@@ -172,15 +174,29 @@ void GamePrecedure::sendHeartbeat() {
 }
 
 void GamePrecedure::hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat) {
-  // An answer that nothing asked for answers none that comes later.
-  std::optional<Heartbeat> answered;
-  if (!unanswered_.empty()) {
-    answered = unanswered_.front();
+  // An echo carries back the client's own reckoning from when it sent a heartbeat: no time of the server's. It answers
+  // that heartbeat and every older one, however many answers the server left out or sent twice.
+  if (beat.has_timestamp() && isOwnStamp(beat.timestamp())) {
+    const auto echoed = std::ranges::find(unanswered_, beat.timestamp(), &Heartbeat::stamp);
+    if (echoed != unanswered_.end()) answerHeartbeats(echoed - unanswered_.begin() + 1);
+    return;
+  }
+  // Any other answer answers the oldest, in turn; one that nothing asked for answers none that comes later.
+  if (!unanswered_.empty()) answerHeartbeats(1);
+  if (beat.has_timestamp()) takeServerTime(beat.timestamp());
+}
+
+bool GamePrecedure::isOwnStamp(std::int32_t stamp) const {
+  return std::ranges::find(unanswered_, stamp, &Heartbeat::stamp) != unanswered_.end() ||
+         std::ranges::find(answeredStamps_, stamp) != answeredStamps_.end();
+}
+
+void GamePrecedure::answerHeartbeats(size_t count) {
+  for (; count > 0; --count) {
+    answeredStamps_.push_back(unanswered_.front().stamp);
     unanswered_.pop_front();
   }
-  // An echo carries back the client's own reckoning from when it sent the heartbeat: no time of the server's.
-  const bool isEcho = answered && beat.timestamp() == answered->stamp;
-  if (beat.has_timestamp() && !isEcho) takeServerTime(beat.timestamp());
+  while (answeredStamps_.size() > kAnsweredStampsKept) answeredStamps_.pop_front();
 }
 
 void GamePrecedure::takeServerTime(std::int64_t time) {

@@ -31,6 +31,8 @@ class GamePrecedure {
   static constexpr double kLinkTimeoutSeconds = 2 * kHeartbeatSeconds;
   // Once a long packet that held the answers up is in, they may come a moment behind it, in a write of their own.
   static constexpr double kAnswerGraceSeconds = 5;
+  // A server may echo a heartbeat more than once, or late: so many answered stamps are still known as the client's.
+  static constexpr size_t kAnsweredStampsKept = 4;
 
   // Construct it before the logic adds its packet handlers: its own must hear a packet first.
   GamePrecedure(PacketManager& packets, ServerDateManager& store, Clock& clock, const VaribleManager& settings,
@@ -77,6 +79,8 @@ class GamePrecedure {
   void loseLink();
   void sendHeartbeat();
   void hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat);
+  bool isOwnStamp(std::int32_t stamp) const;
+  void answerHeartbeats(size_t count);
   void takeServerTime(std::int64_t time);
   void moveTo(Stage stage);
   void call(const char* what, const std::function<void()>& function);
@@ -94,8 +98,10 @@ class GamePrecedure {
     double sentAt = 0;
     std::int32_t stamp = 0;  // the server's time as the client reckoned it
   };
-  // The heartbeats that the server hasn't answered yet. It answers them in turn.
+  // The heartbeats that the server hasn't answered yet, oldest first, and the stamps of the last few answered: an
+  // answer that brings back one of those stamps is an echo.
   std::deque<Heartbeat> unanswered_;
+  std::deque<std::int32_t> answeredStamps_;
   bool inMainFrame_ = false;
   bool restartAsked_ = false;
   bool offline_ = false;
