@@ -488,6 +488,54 @@ TEST_F(ServerTest, AHeartbeatLeftUnansweredLosesTheLinkWhateverElseArrives) {
   }
 }
 
+TEST_F(ServerTest, OnlyALongPacketHoldsAnAnswerUpHoweverTheNetworkTearsIt) {
+  // A line of world chat of 590 bytes on the wire, and a body of 1 MB that never ends.
+  std::string line;
+  for (size_t text = 500; line.size() < 590; ++text) {
+    line.clear();
+    const std::string chat =
+        "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' chatMsg: '" + std::string(text, 'o') + "' }";
+    appendFrame(line, PUSH_CHAT_S, bytesOf(PUSH_CHAT_S, chat));
+  }
+  ASSERT_EQ(line.size(), 590u);
+  const std::string endless = frameClaiming(PUSH_CHAT_S, 1 << 20, std::string(16 << 10, '\x01'));
+
+  // What the server writes in each half second; it answers no heartbeat.
+  struct Talk {
+    const char* how;
+    std::function<std::string(int)> writes;
+    double lostBy;
+  };
+  constexpr double kOverdue = GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds;
+  constexpr int kDripTicks = 66;
+  const Talk talks[] = {
+      {"a line every 4 s, in two halves 0.5 s apart",
+       [&](int tick) { return tick % 8 < 2 ? line.substr(tick % 8 * 295, 295) : ""; }, kOverdue + 5},
+      // 1,000 bytes in 30 s at each piece: a kilobyte, then a few seconds under it.
+      {"1,100 bytes every 33 s of a body that never ends",
+       [&](int tick) { return tick % kDripTicks == 0 ? endless.substr(tick / kDripTicks * 1100, 1100) : ""; },
+       kOverdue + kDripTicks / 2 + 5},
+  };
+  for (const auto& [how, writes, lostBy] : talks) {
+    SCOPED_TRACE(how);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    server.setAnswersHeartbeats(false);
+    double seconds = 0;
+    for (int tick = 0; seconds < 200 && !isLost(); ++tick, seconds += 0.5) {
+      if (const std::string bytes = writes(tick); !bytes.empty()) {
+        server.sayBytes(bytes);
+        stepAfterAMoment(0.5);
+      } else {
+        host().step(0.5);
+      }
+    }
+    EXPECT_TRUE(isLost());
+    EXPECT_LE(seconds, lostBy);
+    expectOneNoticeThatLogsInAgain();
+  }
+}
+
 TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
   // 4 MB of chat at 40 kB a second, far longer than a heartbeat may go unanswered.
   std::string lines;

@@ -14,7 +14,9 @@
 
 PacketManager::PacketManager(Link& link, ServerDateManager& store, MessageManager& messages, const Clock& clock,
                              Diagnostics& diagnostics)
-    : link_(link), store_(store), messages_(messages), clock_(clock), diagnostics_(diagnostics) {}
+    : link_(link), store_(store), messages_(messages), clock_(clock), diagnostics_(diagnostics) {
+  forgetTraffic();
+}
 
 void PacketManager::sendPakcet(int opcode, std::string_view bytes, bool needWaiting) {
   // The log-in holds the token, which must reach no dump.
@@ -113,28 +115,36 @@ void PacketManager::forgetTraffic() {
   polledAt_ = arrivedAt_ = stuckSince_ = clock_.elapsed();
   longPacketAt_.reset();
   arrivals_ = {{polledAt_, 0}};
+  isLongPacket_ = false;
 }
 
 void PacketManager::watchTraffic(bool hasArrived) {
-  const bool wasPacketArriving = isPacketArriving();
-  const LinkTraffic traffic = link_.traffic();
-  polledAt_ = clock_.elapsed();
-  if (hasArrived || traffic.received != traffic_.received) arrivedAt_ = polledAt_;
-  // A stall counts from the first look that finds bytes waiting: a long frame, as after a sleep, in which the bytes
-  // were sent is no time that the server had them.
-  const bool isNewlyWaiting = traffic_.waiting == 0;
-  if (traffic.waiting == 0 || isNewlyWaiting || traffic.taken != traffic_.taken) stuckSince_ = polledAt_;
-  if (traffic.received != traffic_.received) arrivals_.emplace_back(polledAt_, traffic.received);
+  const LinkTraffic last = std::exchange(traffic_, link_.traffic());
+  const double lastPolledAt = std::exchange(polledAt_, clock_.elapsed());
+  if (hasArrived || traffic_.received != last.received) arrivedAt_ = polledAt_;
+  // A stall counts from the first look that finds bytes waiting: a long frame in which they were sent, as after a
+  // sleep, is no time that the server had them.
+  if (last.waiting == 0 || traffic_.waiting == 0 || traffic_.taken != last.taken) stuckSince_ = polledAt_;
+  watchArrivingPacket(last.packets, lastPolledAt);
+}
+
+// Only the packet's own bytes count toward its pace: short packets hold nothing up, however the network tears them.
+void PacketManager::watchArrivingPacket(std::uint64_t lastPackets, double lastPolledAt) {
+  if (traffic_.packets != lastPackets) {
+    // A long packet is in whole, and what came behind it may not be in yet. What arrives now began since the last look.
+    if (isLongPacket_) longPacketAt_ = polledAt_;
+    isLongPacket_ = false;
+    arrivals_ = {{lastPolledAt, 0}};
+  }
+  if (traffic_.arrivingBytes != arrivals_.back().second) arrivals_.emplace_back(polledAt_, traffic_.arrivingBytes);
   while (arrivals_.size() > 1 && arrivals_[1].first <= polledAt_ - kPaceSeconds) arrivals_.pop_front();
-  traffic_ = traffic;
-  // The update that finds the packet whole counts too: what came behind it may not be in yet.
-  if (wasPacketArriving || isPacketArriving()) longPacketAt_ = polledAt_;
+  isLongPacket_ = isLongPacket_ || isPacketArriving();
 }
 
 bool PacketManager::isPacketArriving() const {
   // A header that names no opcode we know is most likely a stream out of step, read from the middle of a body.
   if (!traffic_.arriving || !protocol::findOpcode(*traffic_.arriving)) return false;
-  return !arrivals_.empty() && traffic_.received - arrivals_.front().second >= kPaceBytes;
+  return traffic_.arrivingBytes - arrivals_.front().second >= kPaceBytes;
 }
 
 std::optional<double> PacketManager::sinceLongPacket() const {

@@ -43,7 +43,7 @@ struct SentPacket {
 class PacketManager {
  public:
   static constexpr double kTimeoutSeconds = 10;
-  // A long packet is still coming in while at least so many of its bytes arrived in so long.
+  // A long packet is still coming in while at least so many of its own bytes arrived in so long.
   static constexpr std::uint64_t kPaceBytes = 1024;
   static constexpr double kPaceSeconds = 30;
 
@@ -74,10 +74,10 @@ class PacketManager {
   // When the last update looked at the connection.
   double polledAt() const { return polledAt_; }
   // Whether a packet of a known opcode that has begun to arrive goes on arriving at a real pace, as the last update
-  // found it.
+  // found it: a long packet.
   bool isPacketArriving() const;
-  // How long before the last update such a packet was last found arriving, or found whole: for a moment after, what
-  // came behind it may still be on its way. Empty while none has been found on this connection.
+  // How long before the last update a long packet was found whole: for a moment after, what came behind it may still
+  // be on its way. Empty while none has come in whole on this connection.
   std::optional<double> sinceLongPacket() const;
 
   // Both drop whatever was under way on the old connection.
@@ -98,6 +98,7 @@ class PacketManager {
   void deliver(const Packet& packet, std::string_view name);
   void forgetTraffic();
   void watchTraffic(bool hasArrived);
+  void watchArrivingPacket(std::uint64_t lastPackets, double lastPolledAt);
 
   Link& link_;
   ServerDateManager& store_;
@@ -109,8 +110,10 @@ class PacketManager {
   std::deque<LinkEvent> inbox_;
   std::optional<double> waitingSince_;
   LinkTraffic traffic_;
-  // When the count of bytes received changed, and to what; the first lies at or before the pace's window.
+  // When the count of the arriving packet's own bytes changed, and to what; the first lies at or before the pace's
+  // window. Whether that packet has been found arriving at pace.
   std::deque<std::pair<double, std::uint64_t>> arrivals_;
+  bool isLongPacket_ = false;
   double polledAt_ = 0;
   double arrivedAt_ = 0;
   double stuckSince_ = 0;

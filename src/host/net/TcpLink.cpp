@@ -72,7 +72,12 @@ class TcpLink::Connection {
   // The server has taken only what it has acknowledged: what the kernel holds, sent or not, is still the client's.
   LinkTraffic traffic() const {
     const std::uint64_t unacknowledged = std::min(inKernel(), handed_);
-    return {received_, handed_ - unacknowledged, unwritten() + unacknowledged, frames_.arriving()};
+    return {.received = received_,
+            .taken = handed_ - unacknowledged,
+            .waiting = unwritten() + unacknowledged,
+            .packets = frames_.completed(),
+            .arriving = frames_.arriving(),
+            .arrivingBytes = frames_.arrivingBytes()};
   }
 
   std::vector<LinkEvent> poll() {
