@@ -220,6 +220,24 @@ TEST_F(IdleFightTest, EveryCardKeepsItsBuffsInsideItselfHoweverManyThereAre) {
   }
 }
 
+// The sample server's last boss of the first chapter, with five buffs, and his sentry, with eight, as a tour finds
+// them.
+TEST_F(IdleFightTest, TheSampleBossAndHisSentryNameWhatFitsOfTheirManyBuffs) {
+  options.noSample = false;
+  play(
+      "tap onEliteMap\ntap onArrowLeft\nwait 0.5\ntap onArrowLeft\nwait 0.5\n"
+      "tap onHand EliteMapInfoContentItem 9\ntap onImmediatelyDekaron\nwait 15");
+  ASSERT_EQ(onCard("mName").text, " Lv.20 The Barrow King");
+  const auto wordsOn = [this](std::string_view slot) {
+    return splitWords(cardIn(slot).getVar<HostHTMLLabel>("mBuff")->plainText());
+  };
+  EXPECT_THAT(wordsOn("mEnemyNode1"), ElementsAre("Rage1", "Bleed1", "+3"));
+  EXPECT_THAT(wordsOn("mEnemyNode2"), ElementsAre("Guard1", "Armour1", "Vigour1", "Bleed1", "Stun1", "+3"));
+  expectBuffsFitTheCard(card(), {"Rage1", "Armour1", "Barrier1", "Bleed1", "Taunt1"});
+  expectBuffsFitTheCard(cardIn("mEnemyNode2"),
+                        {"Guard1", "Armour1", "Vigour1", "Spell ward1", "Empower1", "Evasion1", "Bleed1", "Stun1"});
+}
+
 TEST_F(IdleFightTest, ALateEndOfTheResultAnimationLeavesANewFightAlone) {
   pushFight(fight(hit(1, 3000) + hit(2)));
   page().embed("mHintAniNode", "BattleHintAni").runAnimation("win");
