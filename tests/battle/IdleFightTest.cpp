@@ -20,7 +20,8 @@ class IdleFightTest : public BattleTest {
     wait(0.1);
   }
 
-  Layout& card() { return dynamic_cast<Layout&>(*page().node("mEnemyNode1").children().at(0)); }
+  Layout& cardIn(std::string_view slot) { return dynamic_cast<Layout&>(*page().node(slot).children().at(0)); }
+  Layout& card() { return cardIn("mEnemyNode1"); }
   NodeState onCard(std::string_view name) { return NodeState::of(*card().getVarNode(name)); }
   float hpBar() { return card().getVarNode("mHpBar")->scaleX(); }
 };
@@ -134,9 +135,6 @@ TEST_F(IdleFightTest, ACardEmptiesBelowZeroAndKeepsNoBuffsForTheNextFight) {
 TEST_F(IdleFightTest, ABossesLongNameIsSetLikeEveryOtherName) {
   pushFight(fight("", "battleType: 2 fightResult: 1",
                   "character { pos: 1 type: 3 itemId: 1209 name: 'The Burnt Gardener' level: 60 hp: 9000 }"));
-  const auto cardIn = [this](std::string_view slot) -> Layout& {
-    return dynamic_cast<Layout&>(*page().node(slot).children().at(0));
-  };
   ASSERT_EQ(cardIn("mEnemyNode1").layoutName(), "BattleBossEnemy");
   const Label& boss = *cardIn("mEnemyNode1").getVar<Label>("mName");
   const Label& hero = *cardIn("mLeadNode").getVar<Label>("mName");
@@ -179,7 +177,7 @@ TEST_F(IdleFightTest, ABossesNameOfOneLineOrTwoHangsAsFarUnderTheTopAsEveryOther
     ASSERT_EQ(name.lines().size(), boss.lines);
     ASSERT_NE(onCard("mBuff").text, "");
 
-    const Layout& lead = dynamic_cast<Layout&>(*page().node("mLeadNode").children().at(0));
+    const Layout& lead = cardIn("mLeadNode");
     const float heroMargin =
         lead.getVarNode("mBody")->worldBounds().top() - lead.getVarNode("mName")->worldBounds().top();
     const Rect body = card().getVarNode("mBody")->worldBounds();
@@ -195,6 +193,49 @@ TEST_F(IdleFightTest, ABossesNameOfOneLineOrTwoHangsAsFarUnderTheTopAsEveryOther
       above = bounds;
     }
   }
+}
+
+// However many buffs the hero, a boss and a common enemy have, each card shows them inside itself and readable.
+TEST_F(IdleFightTest, EveryCardKeepsItsBuffsInsideItselfHoweverManyThereAre) {
+  const std::string enemies =
+      "character { pos: 1 type: 3 itemId: 1209 name: 'The Burnt Gardener' level: 60 hp: 9000 } "
+      "character { pos: 3 type: 3 itemId: 1201 name: 'Cinder Hound' level: 57 hp: 6400 }";
+  for (const size_t count : {1, 2, 4, 5, 8}) {
+    SCOPED_TRACE(fmt::format("{} buffs", count));
+    const auto [fields, buffs] = manyBuffs(count);
+    push(ZQ_pb::NEXT_BATTLE_TYPE_S, "battleType: 1 waitTime: 0");
+    wait(0.1);
+    const std::string blow = fmt::format(
+        "actions {{ round: 1 type: 3 costTime: 1000 active {{ pos: 0 hp: 100 mp: 10 {0} }} "
+        "passive {{ pos: 1 hp: 8000 effect {{ effectValue: 1000 }} {0} }} "
+        "passive {{ pos: 3 hp: 6000 effect {{ effectValue: 400 }} {0} }} }}",
+        fields);
+    pushFight(fight(blow + blow, "battleType: 1 fightResult: 1", enemies));
+    wait(1);  // past the last blow of the fight before
+    ASSERT_EQ(cardIn("mEnemyNode1").layoutName(), "BattleBossEnemy");
+    for (const std::string_view slot : {"mLeadNode", "mEnemyNode1", "mEnemyNode2"}) {
+      SCOPED_TRACE(slot);
+      expectBuffsFitTheCard(cardIn(slot), buffs);
+    }
+  }
+}
+
+// The sample server's last boss of the first chapter, with five buffs, and his sentry, with eight, as a tour finds
+// them.
+TEST_F(IdleFightTest, TheSampleBossAndHisSentryNameWhatFitsOfTheirManyBuffs) {
+  options.noSample = false;
+  play(
+      "tap onEliteMap\ntap onArrowLeft\nwait 0.5\ntap onArrowLeft\nwait 0.5\n"
+      "tap onHand EliteMapInfoContentItem 9\ntap onImmediatelyDekaron\nwait 15");
+  ASSERT_EQ(onCard("mName").text, " Lv.20 The Barrow King");
+  const auto wordsOn = [this](std::string_view slot) {
+    return splitWords(cardIn(slot).getVar<HostHTMLLabel>("mBuff")->plainText());
+  };
+  EXPECT_THAT(wordsOn("mEnemyNode1"), ElementsAre("Rage1", "Bleed1", "+3"));
+  EXPECT_THAT(wordsOn("mEnemyNode2"), ElementsAre("Guard1", "Armour1", "Vigour1", "Bleed1", "Stun1", "+3"));
+  expectBuffsFitTheCard(card(), {"Rage1", "Armour1", "Barrier1", "Bleed1", "Taunt1"});
+  expectBuffsFitTheCard(cardIn("mEnemyNode2"),
+                        {"Guard1", "Armour1", "Vigour1", "Spell ward1", "Empower1", "Evasion1", "Bleed1", "Stun1"});
 }
 
 TEST_F(IdleFightTest, ALateEndOfTheResultAnimationLeavesANewFightAlone) {

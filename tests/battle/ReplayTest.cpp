@@ -123,6 +123,23 @@ TEST_F(ReplayTest, ASkillsNameShowsOverTheHeadClearOfTheNameAndGauges) {
   }
 }
 
+// A replay's cards are lower than the idle fight's, and keep many buffs inside them all the same.
+TEST_F(ReplayTest, ACardKeepsItsBuffsInsideItselfHoweverManyThereAre) {
+  for (const size_t count : {1, 4, 8}) {
+    SCOPED_TRACE(fmt::format("{} buffs", count));
+    const auto [fields, buffs] = manyBuffs(count);
+    replay(
+        fight(fmt::format("actions {{ type: 3 costTime: 1000 active {{ pos: 0 hp: 100 {0} }} "
+                          "passive {{ pos: 1 hp: 40 {0} }} }}",
+                          fields)));
+    wait(1);  // past the last action of the replay before
+    for (const int pos : {0, 1}) {
+      SCOPED_TRACE(pos);
+      expectBuffsFitTheCard(dynamic_cast<Layout&>(*scene().getChildByTag(pos)), buffs);
+    }
+  }
+}
+
 TEST_F(ReplayTest, WithTheLogOpenTheCardsKeepTheirSizeAndTheirListEndsAboveIt) {
   std::string heroes;
   for (int pos = 2; pos < 16; ++pos) heroes += heroAt(pos);

@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "battle/playback/BuffLine.h"
 #include "config/GameConfig.h"
 #include "config/RoleTables.h"
-#include "config/SkillTables.h"
-#include "config/Templates.h"
+#include "host/scene/HostHTMLLabel.h"
 #include "host/scene/Label.h"
 #include "host/scene/Layout.h"
 #include "host/scene/Scene.h"
@@ -23,18 +23,6 @@ void popUp(Layout& layout, std::string_view timeline, std::string_view labelName
 
 void popNumber(Layout& layout, char sign, std::int64_t value) {
   popUp(layout, "showNum", "mNumLabel", fmt::format("{}{}", sign, value));
-}
-
-std::string buffText(Game& game, const BattlePerson& person) {
-  if (person.status() != Battle_pb::PERSON_FIGHT) return "";
-  std::string helpful;
-  std::string harmful;
-  for (const auto& buff : person.buffinfo()) {
-    const BuffRow* row = ConfigManager::getBuffCfg(game).lookup(static_cast<int>(buff.buffid()));
-    if (row) (row->isAdd ? helpful : harmful) += fmt::format(" {}{} ", row->name, buff.buffround());
-  }
-  return (helpful.empty() ? "" : common::fillFightLog(game, "AddBuff", helpful)) +
-         (harmful.empty() ? "" : common::fillFightLog(game, "DeBuff", harmful));
 }
 
 }  // namespace
@@ -86,7 +74,7 @@ void BattleCard::showIdentity(const BattleCharacter& fighter) {
 }
 
 void BattleCard::showCondition(const BattlePerson& person, const BattleCharacter& fighter) {
-  view_.setRichText("mBuff", buffText(view_.game(), person));
+  showBuffs(person);
   showGauge("mHP", "mHpBar", person.hp(), fighter.hp());
   showGauge("mMp", "mMpBar", person.mp(), fighter.mp());
 }
@@ -98,6 +86,15 @@ void BattleCard::showGauge(std::string_view label, std::string_view bar, std::in
   } else if (value != 0) {  // one who has no mana at all keeps a full bar
     view_.setProgress(bar, value > 0 ? 1 : 0);
   }
+}
+
+void BattleCard::showBuffs(const BattlePerson& person) {
+  Game& game = view_.game();
+  auto& label = view_.node<HostHTMLLabel>("mBuff");
+  BuffLine line(game, person);
+  do {
+    label.setString(line.markup(game));
+  } while (label.overflows() && line.hideOne());
 }
 
 void BattleCard::resetBuffState() { view_.setRichText("mBuff", ""); }

@@ -40,6 +40,8 @@ class BattleCard final : public Attachment {
   void assembleAniNodeInPersonNode();
   NodeRef<Layout> addPopUp(std::string_view holderName, std::string_view layoutName);
   void showIdentity(const BattleCharacter& fighter);
+  // As many as the card has room for, and a count of the others.
+  void showBuffs(const BattlePerson& person);
   void showGauge(std::string_view label, std::string_view bar, std::int64_t value, std::int64_t maximum);
   void showMarks(bool dead, bool escaped);
 

@@ -34,6 +34,8 @@ void HostHTMLLabel::setBox(Size box) {
   layOut();
 }
 
+bool HostHTMLLabel::overflows() const { return box_.height > 0 && contentSize().height > box_.height + kFitMargin; }
+
 void HostHTMLLabel::setFontSize(float fontSize) {
   fontSize_ = fontSize;
   layOut();

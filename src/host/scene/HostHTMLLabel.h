@@ -23,6 +23,8 @@ class HostHTMLLabel final : public Node {
 
   Size boxSize() const override { return box_; }
   void setBox(Size box);
+  // Whether the text grows out of the box's height, for one who would rather say less than let it.
+  bool overflows() const;
   // For text that names no size or alignment of its own.
   void setFontSize(float fontSize);
   void setAlignment(TextAlign alignment);
