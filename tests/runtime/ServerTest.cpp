@@ -230,6 +230,27 @@ class ServerTest : public ProbeTest {
     EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
   }
 
+  // The server is busy for a moment: presses pile up in its kernel, then in the client's, then in the client's queue,
+  // the last few in the very frame of the quit. Gives how many of them the server had heard before.
+  int pressWhileTheServerIsBusy() {
+    server.setReading(false);
+    const std::string filler(4 << 10, 'x');
+    for (int press = 1; press <= kPresses; ++press) {
+      host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
+      if (press % 5 == 0 && press < kPresses) settle();
+    }
+    return server.heardCount(FETCH_GIFT_C);
+  }
+
+  // For a few seconds at most.
+  void awaitEndings(size_t count) {
+    for (int moments = 0; moments < 250 && server.endings().size() < count; ++moments) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  static constexpr int kPresses = 25;
+
   // About 70 bytes: a line every 5 s brings well under a kilobyte in 30 s.
   static constexpr const char* kChatLine =
       "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' level: 30 roleItemId: 2 chatMsg: 'Count me in' }";
@@ -548,25 +569,15 @@ TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {
 
 TEST_F(ServerTest, AQuitDeliversWhatWasPressedAndClosesTheConnection) {
   ASSERT_TRUE(isPlaying());
-  // The server is busy for a moment: presses pile up in its kernel, then in the client's, then in the client's queue.
-  server.setReading(false);
-  const std::string filler(4 << 10, 'x');
-  for (int press = 1; press <= 25; ++press) {
-    host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
-    // The last few in the very frame of the quit.
-    if (press % 5 == 0 && press < 25) settle();
-  }
-  const int before = server.heardCount(FETCH_GIFT_C);
+  const int before = pressWhileTheServerIsBusy();
   // A line of chat that the client never reads: left unread, the kernel would reset the connection and drop the rest.
   server.say(PUSH_CHAT_S, kChatLine);
   restart();
 
   // The client is gone when the server reads again.
   server.setReading(true);
-  for (int moments = 0; moments < 250 && server.endings().empty(); ++moments) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, 25);
+  awaitEndings(1);
+  EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, kPresses);
   EXPECT_THAT(server.endings(), ElementsAre("closed"));
 
   // Nor does a server that won't read hold the quit up: what the kernels can't take at once stays behind.
