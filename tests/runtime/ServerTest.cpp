@@ -255,6 +255,27 @@ class ServerTest : public ProbeTest {
     EXPECT_TRUE(playUntil([&] { return isPlaying(); }));
   }
 
+  // The server is busy for a moment: presses pile up in its kernel, then in the client's, then in the client's queue,
+  // the last few in the very frame of the quit. Gives how many of them the server had heard before.
+  int pressWhileTheServerIsBusy() {
+    server.setReading(false);
+    const std::string filler(4 << 10, 'x');
+    for (int press = 1; press <= kPresses; ++press) {
+      host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
+      if (press % 5 == 0 && press < kPresses) settle();
+    }
+    return server.heardCount(FETCH_GIFT_C);
+  }
+
+  // For a few seconds at most.
+  void awaitEndings(size_t count) {
+    for (int moments = 0; moments < 250 && server.endings().size() < count; ++moments) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  static constexpr int kPresses = 25;
+
   // About 70 bytes: a line every 5 s brings well under a kilobyte in 30 s.
   static constexpr const char* kChatLine =
       "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' level: 30 roleItemId: 2 chatMsg: 'Count me in' }";
@@ -692,35 +713,68 @@ TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {
 
 TEST_F(ServerTest, AQuitDeliversWhatWasPressedAndClosesTheConnection) {
   ASSERT_TRUE(isPlaying());
-  // The server is busy for a moment: presses pile up in its kernel, then in the client's, then in the client's queue.
-  server.setReading(false);
-  const std::string filler(4 << 10, 'x');
-  for (int press = 1; press <= 25; ++press) {
-    host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
-    // The last few in the very frame of the quit.
-    if (press % 5 == 0 && press < 25) settle();
-  }
-  const int before = server.heardCount(FETCH_GIFT_C);
+  const int before = pressWhileTheServerIsBusy();
   // A line of chat that the client never reads: left unread, the kernel would reset the connection and drop the rest.
   server.say(PUSH_CHAT_S, kChatLine);
   restart();
 
   // The client is gone when the server reads again.
   server.setReading(true);
-  for (int moments = 0; moments < 250 && server.endings().empty(); ++moments) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, 25);
+  awaitEndings(1);
+  EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, kPresses);
   EXPECT_THAT(server.endings(), ElementsAre("closed"));
 
-  // Nor does a server that won't read hold the quit up: what the kernels can't take at once stays behind.
+  // Nor does a server that won't read hold the quit up for long: it gives up after its second, and the process ends.
   ASSERT_TRUE(isPlaying());
   server.setReading(false);
   for (int press = 0; press < 16; ++press) host().packets().sendPakcet(FETCH_GIFT_C, std::string(1 << 20, 'x'), false);
   settle();
   const auto quitting = std::chrono::steady_clock::now();
   restart();
-  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(1500));
+}
+
+TEST_F(ServerTest, AQuitWaitsAMomentForABusyServerToTakeWhatWasPressed) {
+  using namespace std::chrono_literals;
+  std::string line;
+  appendFrame(line, PUSH_CHAT_S, bytesOf(PUSH_CHAT_S, kChatLine));
+  std::string chat;  // more than the client's kernel takes in while nobody reads
+  while (chat.size() < (2 << 20)) chat += line;
+
+  // What the server writes, and when, from the quit's start; it reads again half a second into the quit.
+  struct Busy {
+    const char* what;
+    std::chrono::milliseconds at;
+    const std::string& says;
+  };
+  for (const Busy& busy : {Busy{"2 MB left unread before the quit", -50ms, chat}, Busy{"a line 0.1 s in", 100ms, line},
+                           Busy{"2 MB from the quit's start", 0ms, chat}}) {
+    SCOPED_TRACE(busy.what);
+    ASSERT_TRUE(isPlaying());
+    const int before = pressWhileTheServerIsBusy();
+    const size_t ended = server.endings().size();
+
+    // The quit holds this thread up, so the server's doings keep time on one of their own.
+    const auto quitting = std::chrono::steady_clock::now() + 100ms;
+    std::jthread serverSide([&] {
+      std::this_thread::sleep_until(quitting + busy.at);
+      server.sayBytes(busy.says);
+      std::this_thread::sleep_until(quitting + 500ms);
+      server.setReading(true);
+    });
+    std::this_thread::sleep_until(quitting);
+    restart();
+    const auto quitTook = std::chrono::steady_clock::now() - quitting;
+    serverSide.join();
+
+    awaitEndings(ended + 1);
+    EXPECT_EQ(server.heardCount(FETCH_GIFT_C) - before, kPresses);
+    const std::vector<std::string> endings = server.endings();
+    ASSERT_EQ(endings.size(), ended + 1);
+    EXPECT_EQ(endings.back(), "closed");
+    // It ended on the server's close, and didn't give up.
+    EXPECT_LT(quitTook, 1s) << std::chrono::duration<double>(quitTook).count() << " s";
+  }
 }
 
 TEST_F(ServerTest, ARefusedLogInSaysSo) {

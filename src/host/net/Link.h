@@ -31,7 +31,7 @@ struct LinkTraffic {
 
 class Link {
  public:
-  // A quit: what was sent still goes out, without holding the quit up.
+  // A quit: what was sent still goes out, waiting a moment at most for the server to take it.
   virtual ~Link() = default;
 
   // Starts a new connection in place of any old one. What is sent meanwhile waits for it.

@@ -1,6 +1,7 @@
 #include "host/net/TcpLink.h"
 
 #include <linux/sockios.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
@@ -9,7 +10,10 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "host/net/Framing.h"
@@ -51,14 +55,21 @@ class TcpLink::Connection {
     socket_.close(ignored);
   }
 
-  // The player quits: what was sent goes out after the program has gone, as far as the kernel takes it at once, and
-  // nothing waits for the server.
+  // The player quits. TCP loses nothing that the server has acknowledged, but a kernel that closes with bytes unread,
+  // or that receives any after the close, resets the connection and drops what it still had to send. So the quit hands
+  // over its queue, shuts its sending side and reads away whatever arrives, until the server has acknowledged every
+  // byte and closed its side too: a round trip or two on a healthy link, and a second at most against a stuck one.
   void finish() {
-    runReady([this] { return unwritten() != 0; });
-    // Bytes left unread would make the kernel reset the connection, and drop what it still has to send.
-    std::array<char, 4096> unread;
-    for (int step = 0; step < kMaxSteps; ++step) {
-      if (!connected_ || ::recv(native_, unread.data(), unread.size(), MSG_DONTWAIT) <= 0) break;
+    const auto deadline = SteadyClock::now() + kQuitWait;
+    if (!settle(deadline)) return;  // given up, and so reset
+    while (SteadyClock::now() < deadline) {
+      if (!handOver() || !readAway()) return;  // the server has reset the connection
+      if (unwritten() == 0 && !shut_) {
+        if (::shutdown(native_, SHUT_WR) != 0) return;
+        shut_ = true;  // a FIN follows the last byte
+      }
+      if (shut_ && peerClosed_ && inKernel() == 0) break;
+      awaitSocket(deadline);
     }
     std::error_code ignored;
     socket_.close(ignored);
@@ -86,16 +97,76 @@ class TcpLink::Connection {
   }
 
  private:
+  using SteadyClock = std::chrono::steady_clock;
+
   // Bounded, so that a server that never stops talking can't hold up the frame.
   static constexpr int kMaxSteps = 64;
+  // The quit's, in real time.
+  static constexpr std::chrono::seconds kQuitWait{1};
+  // Nothing signals the server's acknowledgements, so once it has closed its side they are looked for this often.
+  static constexpr std::chrono::milliseconds kAckCheck{5};
 
-  // Runs the handlers that are ready, without waiting for any, while there is reason to.
+  // Runs the handlers that are ready, without waiting for any, while there is reason to. False if it stopped with some
+  // still ready: past its bound, or with the connection ended.
   template <typename GoOn>
-  void runReady(GoOn goOn) {
+  bool runReady(GoOn goOn) {
     context_.restart();
-    for (int step = 0; step < kMaxSteps && !ended_ && goOn() && context_.poll_one() != 0; ++step) {
+    for (int step = 0; step < kMaxSteps; ++step) {
+      if (ended_) return false;
+      if (!goOn() || context_.poll_one() == 0) return true;
     }
+    return false;
   }
+
+  // Asio writes only inside its poll calls, and counts a write in its handler. Once no handler is ready, the queue says
+  // to the byte what the kernel was handed, and the quit can go on writing it natively. What the handlers bring on the
+  // way is dropped: after a quit nothing takes it. False if the connection has ended or never began.
+  bool settle(SteadyClock::time_point deadline) {
+    while (!runReady([this] { return unwritten() != 0; })) {
+      events_.clear();
+      if (ended_ || SteadyClock::now() >= deadline) return false;
+    }
+    return connected_;
+  }
+
+  // As much of the queue as the kernel takes at once. False if the connection is gone.
+  bool handOver() {
+    while (unwritten() != 0) {
+      if (written_ == writing_.size()) {
+        writing_.clear();
+        writing_.swap(queued_);
+        written_ = 0;
+      }
+      const ssize_t size =
+          ::send(native_, writing_.data() + written_, writing_.size() - written_, MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (size < 0) return isMomentary(errno);
+      handed_ += static_cast<size_t>(size);
+      written_ += static_cast<size_t>(size);
+    }
+    return true;
+  }
+
+  // One read of what has arrived, so that none is left unread at the close. False if the server has reset.
+  bool readAway() {
+    if (peerClosed_) return true;
+    const ssize_t size = ::recv(native_, chunk_.data(), chunk_.size(), MSG_DONTWAIT);
+    peerClosed_ = size == 0;
+    return size >= 0 || isMomentary(errno);
+  }
+
+  // Until the socket has more to read or room to write. Once the server has closed its side, the socket is readable
+  // for good, so only its acknowledgements are left to wait for.
+  void awaitSocket(SteadyClock::time_point deadline) {
+    using std::chrono::milliseconds;
+    const milliseconds left = std::max(std::chrono::ceil<milliseconds>(deadline - SteadyClock::now()), milliseconds(0));
+    pollfd socket{.fd = native_, .events = 0};
+    if (!peerClosed_) socket.events |= POLLIN;
+    if (unwritten() != 0) socket.events |= POLLOUT;
+    if (socket.events == 0) return std::this_thread::sleep_for(std::min(left, kAckCheck));
+    ::poll(&socket, 1, static_cast<int>(left.count()));
+  }
+
+  static bool isMomentary(int error) { return error == EAGAIN || error == EWOULDBLOCK || error == EINTR; }
 
   size_t unwritten() const { return queued_.size() + writing_.size() - written_; }
 
@@ -164,7 +235,9 @@ class TcpLink::Connection {
   std::vector<LinkEvent> events_;
   bool connected_ = false;
   bool ended_ = false;
-  int native_ = -1;  // the socket's, once connected
+  int native_ = -1;          // the socket's, once connected
+  bool shut_ = false;        // its sending side, by a quit
+  bool peerClosed_ = false;  // as a quit has read
 
   asio::io_context context_;
   tcp::resolver resolver_{context_};
