@@ -176,19 +176,14 @@ void GamePrecedure::sendHeartbeat() {
 void GamePrecedure::hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat) {
   // An echo carries back the client's own reckoning from when it sent a heartbeat: no time of the server's. It answers
   // that heartbeat and every older one, however many answers the server left out or sent twice.
-  if (beat.has_timestamp() && isOwnStamp(beat.timestamp())) {
+  if (beat.has_timestamp()) {
     const auto echoed = std::ranges::find(unanswered_, beat.timestamp(), &Heartbeat::stamp);
-    if (echoed != unanswered_.end()) answerHeartbeats(echoed - unanswered_.begin() + 1);
-    return;
+    if (echoed != unanswered_.end()) return answerHeartbeats(echoed - unanswered_.begin() + 1);
+    if (std::ranges::find(answeredStamps_, beat.timestamp()) != answeredStamps_.end()) return;
   }
   // Any other answer answers the oldest, in turn; one that nothing asked for answers none that comes later.
   if (!unanswered_.empty()) answerHeartbeats(1);
   if (beat.has_timestamp()) takeServerTime(beat.timestamp());
-}
-
-bool GamePrecedure::isOwnStamp(std::int32_t stamp) const {
-  return std::ranges::find(unanswered_, stamp, &Heartbeat::stamp) != unanswered_.end() ||
-         std::ranges::find(answeredStamps_, stamp) != answeredStamps_.end();
 }
 
 void GamePrecedure::answerHeartbeats(size_t count) {

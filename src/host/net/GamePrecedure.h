@@ -79,7 +79,6 @@ class GamePrecedure {
   void loseLink();
   void sendHeartbeat();
   void hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat);
-  bool isOwnStamp(std::int32_t stamp) const;
   void answerHeartbeats(size_t count);
   void takeServerTime(std::int64_t time);
   void moveTo(Stage stage);
