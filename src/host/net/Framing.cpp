@@ -41,7 +41,6 @@ bool FrameReader::read(std::string_view bytes, std::vector<LinkEvent>& events) {
     if (rest.size() < kHeaderSize + size) break;
     events.push_back({LinkEvent::Kind::Packet, opcode, std::string(rest.substr(kHeaderSize, size))});
     rest.remove_prefix(kHeaderSize + size);
-    ++completed_;
   }
   pending_.erase(0, pending_.size() - rest.size());
   return true;

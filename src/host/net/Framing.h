@@ -1,7 +1,6 @@
 // Packets on a byte stream: opcode and body length, each 4 bytes big-endian, then the body.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +21,7 @@ class FrameReader {
   std::optional<int> arriving() const;
   // The bytes of the frame that hasn't come whole yet.
   size_t arrivingBytes() const { return pending_.size(); }
-  // The frames that have come whole.
-  std::uint64_t completed() const { return completed_; }
 
  private:
   std::string pending_;
-  std::uint64_t completed_ = 0;
 };

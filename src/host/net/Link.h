@@ -24,7 +24,6 @@ struct LinkTraffic {
   std::uint64_t received = 0;       // bytes that arrived, whole packets or not
   std::uint64_t taken = 0;          // bytes that the other side has acknowledged
   std::uint64_t waiting = 0;        // bytes sent that it hasn't acknowledged yet, in the client's queue or the kernel's
-  std::uint64_t packets = 0;        // whole packets that arrived
   std::optional<int> arriving;      // the opcode of a packet whose header has come and whose body isn't whole yet
   std::uint64_t arrivingBytes = 0;  // of that packet, its header included
 };

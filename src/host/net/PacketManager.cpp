@@ -2,6 +2,7 @@
 
 #include <google/protobuf/message.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "host/Diagnostics.h"
@@ -40,7 +41,7 @@ void PacketManager::update() {
 
   // A handler may close the connection, which empties the inbox under this loop.
   std::vector<LinkEvent> events = link_.poll();
-  watchTraffic(!events.empty());
+  watchTraffic(events);
   for (LinkEvent& event : events) inbox_.push_back(std::move(event));
   while (!inbox_.empty()) {
     const LinkEvent event = std::move(inbox_.front());
@@ -118,19 +119,21 @@ void PacketManager::forgetTraffic() {
   isLongPacket_ = false;
 }
 
-void PacketManager::watchTraffic(bool hasArrived) {
+void PacketManager::watchTraffic(const std::vector<LinkEvent>& events) {
   const LinkTraffic last = std::exchange(traffic_, link_.traffic());
   const double lastPolledAt = std::exchange(polledAt_, clock_.elapsed());
-  if (hasArrived || traffic_.received != last.received) arrivedAt_ = polledAt_;
+  if (!events.empty() || traffic_.received != last.received) arrivedAt_ = polledAt_;
   // A stall counts from the first look that finds bytes waiting: a long frame in which they were sent, as after a
   // sleep, is no time that the server had them.
   if (last.waiting == 0 || traffic_.waiting == 0 || traffic_.taken != last.taken) stuckSince_ = polledAt_;
-  watchArrivingPacket(last.packets, lastPolledAt);
+  const bool hasPacketCome =
+      std::ranges::any_of(events, [](const LinkEvent& event) { return event.kind == LinkEvent::Kind::Packet; });
+  watchArrivingPacket(hasPacketCome, lastPolledAt);
 }
 
 // Only the packet's own bytes count toward its pace: short packets hold nothing up, however the network tears them.
-void PacketManager::watchArrivingPacket(std::uint64_t lastPackets, double lastPolledAt) {
-  if (traffic_.packets != lastPackets) {
+void PacketManager::watchArrivingPacket(bool hasPacketCome, double lastPolledAt) {
+  if (hasPacketCome) {
     // A long packet is in whole, and what came behind it may not be in yet. What arrives now began since the last look.
     if (isLongPacket_) longPacketAt_ = polledAt_;
     isLongPacket_ = false;

@@ -97,8 +97,8 @@ class PacketManager {
   void handle(const LinkEvent& event);
   void deliver(const Packet& packet, std::string_view name);
   void forgetTraffic();
-  void watchTraffic(bool hasArrived);
-  void watchArrivingPacket(std::uint64_t lastPackets, double lastPolledAt);
+  void watchTraffic(const std::vector<LinkEvent>& events);
+  void watchArrivingPacket(bool hasPacketCome, double lastPolledAt);
 
   Link& link_;
   ServerDateManager& store_;

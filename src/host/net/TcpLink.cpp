@@ -86,7 +86,6 @@ class TcpLink::Connection {
     return {.received = received_,
             .taken = handed_ - unacknowledged,
             .waiting = unwritten() + unacknowledged,
-            .packets = frames_.completed(),
             .arriving = frames_.arriving(),
             .arrivingBytes = frames_.arrivingBytes()};
   }
