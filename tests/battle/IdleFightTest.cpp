@@ -220,6 +220,22 @@ TEST_F(IdleFightTest, EveryCardKeepsItsBuffsInsideItselfHoweverManyThereAre) {
   }
 }
 
+TEST_F(IdleFightTest, ABuffNamedInTwoWordsStaysWholeWhereTheLineEnds) {
+  // The hero's first line of buffs ends inside "Mana shield".
+  const std::string buffs =
+      "buffInfo { buffId: 6 buffRound: 2 } buffInfo { buffId: 16 buffRound: 1 } buffInfo { buffId: 17 buffRound: 3 }";
+  push(ZQ_pb::NEXT_BATTLE_TYPE_S, "battleType: 1 waitTime: 0");
+  wait(0.1);
+  const std::string blow = fmt::format(
+      "actions {{ round: 1 type: 3 costTime: 1000 active {{ pos: 0 hp: 100 mp: 10 {} }} "
+      "passive {{ pos: 1 hp: 8000 effect {{ effectValue: 1000 }} }} }}",
+      buffs);
+  pushFight(fight(blow + blow, "battleType: 1 fightResult: 1",
+                  "character { pos: 1 type: 3 itemId: 1201 name: 'Cinder Hound' level: 57 hp: 9000 }"));
+  wait(1);
+  expectBuffsFitTheCard(cardIn("mLeadNode"), {"Inspire2", "Stealth1", "Mana shield3"});
+}
+
 // The sample server's last boss of the first chapter, with five buffs, and his sentry, with eight, as a tour finds
 // them.
 TEST_F(IdleFightTest, TheSampleBossAndHisSentryNameWhatFitsOfTheirManyBuffs) {

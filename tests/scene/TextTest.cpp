@@ -91,6 +91,17 @@ TEST_F(TextTest, RichTextIsMeasuredAndMalformedMarkupShowsAsItStands) {
   }
 }
 
+TEST_F(TextTest, ABlankThatMustNotBreakKeepsItsWordsOnOneLine) {
+  const auto linesOf = [&](std::string_view markup) {
+    const auto label = scene.make<HostHTMLLabel>(std::string(markup), Size{60, 0}, 20.f);
+    Strings lines;
+    for (const TextRun& run : label->runs()) lines.push_back(run.text);
+    return lines;
+  };
+  EXPECT_EQ(linesOf("aa bb c"), (Strings{"aa bb", "c"}));
+  EXPECT_EQ(linesOf("aa bb&nbsp;c"), (Strings{"aa", "bb\u00a0c"}));
+}
+
 TEST_F(TextTest, RichRunsKeepTheirColourAcrossWrappedCentredLines) {
   const auto label =
       scene.make<HostHTMLLabel>("<p align='center'><font color='#ff8000'>aaaa bb</font>bb</p>", Size{60, 0}, 20.f);

@@ -10,8 +10,7 @@ namespace {
 
 // A buff named in two words keeps them on one line.
 std::string unbroken(std::string name) {
-  constexpr std::string_view kUnbreakingBlank = "\u00a0";
-  for (size_t at; (at = name.find(' ')) != std::string::npos;) name.replace(at, 1, kUnbreakingBlank);
+  for (size_t at; (at = name.find(' ')) != std::string::npos;) name.replace(at, 1, "&nbsp;");
   return name;
 }
 

@@ -12,8 +12,9 @@ namespace {
 constexpr float kLargestFontSize = 200;
 constexpr float kLargestImageSide = 2048;
 
+// A blank that doesn't break is a character of its own, which a line breaks at no more than at a letter.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kEntities{
-    {{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", " "}}};
+    {{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&nbsp;", "\u00a0"}}};
 
 struct Tag {
   std::string_view name;
