@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -101,15 +102,23 @@ class QuietServer {
  private:
   static bool isReadable(int socket) {
     pollfd ready{.fd = socket, .events = POLLIN};
-    return ::poll(&ready, 1, 5) == 1;
+    return ::poll(&ready, 1, 0) == 1;
+  }
+
+  // A moment at most, for a new connection or, while it reads, for bytes on the current one: a reader that is back
+  // takes a backlog as fast as the kernels hand it over.
+  void awaitEither(int peer) const {
+    std::array<pollfd, 2> ready{{{.fd = listener_, .events = POLLIN}, {.fd = peer, .events = POLLIN}}};
+    ::poll(ready.data(), peer >= 0 && reading_ ? 2 : 1, 5);
   }
 
   // A new connection takes the place of the old.
   void serve(const std::stop_token& stop) {
     int peer = -1;
     FrameReader frames;
-    std::string chunk(4096, 0);
+    std::string chunk(64 << 10, 0);
     while (!stop.stop_requested()) {
+      awaitEither(peer);
       if (isReadable(listener_)) {
         if (peer >= 0) ::close(peer);
         peer = ::accept(listener_, nullptr, nullptr);
@@ -257,9 +266,9 @@ class ServerTest : public ProbeTest {
 
   // The server is busy for a moment: presses pile up in its kernel, then in the client's, then in the client's queue,
   // the last few in the very frame of the quit. Gives how many of them the server had heard before.
-  int pressWhileTheServerIsBusy() {
+  int pressWhileTheServerIsBusy(size_t bytes = 4 << 10) {
     server.setReading(false);
-    const std::string filler(4 << 10, 'x');
+    const std::string filler(bytes, 'x');
     for (int press = 1; press <= kPresses; ++press) {
       host().packets().sendPakcet(FETCH_GIFT_C, filler, false);
       if (press % 5 == 0 && press < kPresses) settle();
@@ -405,9 +414,9 @@ TEST_F(ServerTest, ASleepIsNoStallUnlessBytesWereAlreadyWaiting) {
   stepAfterAMoment(90);
   for (int moments = 0; moments < 10; ++moments) settle();
   EXPECT_EQ(server.heardCount(HEARTBEAT_C), beats + 1);
-  EXPECT_FALSE(isLost());
+  ASSERT_FALSE(isLost());
   for (double seconds = 0; seconds < 120; seconds += 5) stepAfterAMoment(5);
-  EXPECT_FALSE(isLost());
+  ASSERT_FALSE(isLost());
   EXPECT_FALSE(showsLoss());
 
   // It sleeps again just after a heartbeat and a request went out, and the server answers both during the sleep: what
@@ -746,12 +755,15 @@ TEST_F(ServerTest, AQuitWaitsAMomentForABusyServerToTakeWhatWasPressed) {
     const char* what;
     std::chrono::milliseconds at;
     const std::string& says;
+    size_t pressBytes = 4 << 10;
   };
   for (const Busy& busy : {Busy{"2 MB left unread before the quit", -50ms, chat}, Busy{"a line 0.1 s in", 100ms, line},
-                           Busy{"2 MB from the quit's start", 0ms, chat}}) {
+                           Busy{"2 MB from the quit's start", 0ms, chat},
+                           // More than the kernels hold: the rest is still the client's own at the quit.
+                           Busy{"a line 0.1 s in, after presses the kernels can't hold", 100ms, line, 256 << 10}}) {
     SCOPED_TRACE(busy.what);
     ASSERT_TRUE(isPlaying());
-    const int before = pressWhileTheServerIsBusy();
+    const int before = pressWhileTheServerIsBusy(busy.pressBytes);
     const size_t ended = server.endings().size();
 
     // The quit holds this thread up, so the server's doings keep time on one of their own.
