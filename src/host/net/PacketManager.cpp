@@ -115,7 +115,7 @@ void PacketManager::forgetTraffic() {
   traffic_ = {};
   polledAt_ = arrivedAt_ = stuckSince_ = clock_.elapsed();
   longPacketAt_.reset();
-  arrivals_ = {{polledAt_, 0}};
+  arrivals_.restart(polledAt_);
   isLongPacket_ = false;
 }
 
@@ -137,17 +137,16 @@ void PacketManager::watchArrivingPacket(bool hasPacketCome, double lastPolledAt)
     // A long packet is in whole, and what came behind it may not be in yet. What arrives now began since the last look.
     if (isLongPacket_) longPacketAt_ = polledAt_;
     isLongPacket_ = false;
-    arrivals_ = {{lastPolledAt, 0}};
+    arrivals_.restart(lastPolledAt);
   }
-  if (traffic_.arrivingBytes != arrivals_.back().second) arrivals_.emplace_back(polledAt_, traffic_.arrivingBytes);
-  while (arrivals_.size() > 1 && arrivals_[1].first <= polledAt_ - kPaceSeconds) arrivals_.pop_front();
+  arrivals_.look(polledAt_, traffic_.arrivingBytes);
   isLongPacket_ = isLongPacket_ || isPacketArriving();
 }
 
 bool PacketManager::isPacketArriving() const {
   // A header that names no opcode we know is most likely a stream out of step, read from the middle of a body.
   if (!traffic_.arriving || !protocol::findOpcode(*traffic_.arriving)) return false;
-  return traffic_.arrivingBytes - arrivals_.front().second >= kPaceBytes;
+  return arrivals_.gained() >= kPaceBytes;
 }
 
 std::optional<double> PacketManager::sinceLongPacket() const {

@@ -12,6 +12,7 @@
 
 #include "host/net/Link.h"
 #include "host/net/Packet.h"
+#include "host/net/RecentBytes.h"
 
 class Clock;
 class Diagnostics;
@@ -110,9 +111,8 @@ class PacketManager {
   std::deque<LinkEvent> inbox_;
   std::optional<double> waitingSince_;
   LinkTraffic traffic_;
-  // When the count of the arriving packet's own bytes changed, and to what; the first lies at or before the pace's
-  // window. Whether that packet has been found arriving at pace.
-  std::deque<std::pair<double, std::uint64_t>> arrivals_;
+  // The arriving packet's own bytes within its pace's window, and whether it has been found arriving at pace.
+  RecentBytes arrivals_{kPaceSeconds};
   bool isLongPacket_ = false;
   double polledAt_ = 0;
   double arrivedAt_ = 0;
