@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <fmt/core.h>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -24,11 +25,17 @@
 #include "host/services/Clock.h"
 #include "net/Wire.h"
 #include "protobuf/Player.pb.h"
+#include "protobuf/SysProtocol.pb.h"
 #include "runtime/ProbeTest.h"
 
 namespace {
 
 using namespace ZQ_pb;
+using testing::AllOf;
+using testing::Each;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
 
 // Logs the player in, answers heartbeats, then hears requests and says only what the test tells it to.
 class QuietServer {
@@ -78,11 +85,25 @@ class QuietServer {
     sayBytes(frame);
   }
 
-  // Returns once the bytes are on their way.
+  // Returns once the bytes are on their way; through a slow link, once they are queued for it.
   void sayBytes(std::string_view bytes) {
     std::unique_lock lock(mutex_);
     outgoing_ += bytes;
-    sent_.wait(lock, [&] { return outgoing_.empty() && !sending_; });
+    if (linkRate_ == 0) sent_.wait(lock, [&] { return outgoing_.empty() && !sending_; });
+  }
+
+  // A slow link from here: all that the server says, its answers included, leaves in turn at so many bytes a second of
+  // the link's own clock, in writes of a segment at most; 0 is no link of the kind.
+  void setLinkRate(size_t bytesPerSecond) {
+    std::lock_guard lock(mutex_);
+    linkRate_ = bytesPerSecond;
+  }
+  // Moves the slow link's clock on, and returns once what it lets through meanwhile has been written; false if that
+  // took the server more than a moment.
+  bool pass(double seconds) {
+    std::unique_lock lock(mutex_);
+    allowance_ += static_cast<size_t>(static_cast<double>(linkRate_) * seconds);
+    return sent_.wait_for(lock, std::chrono::seconds(1), [&] { return allowance_ == 0 && !sending_; });
   }
 
   // Each log-in is answered with this packet, and then with ASSEMBLE_FINISH_S unless told otherwise.
@@ -93,6 +114,14 @@ class QuietServer {
   }
 
   void setAnswersHeartbeats(bool on) { answersHeartbeats_ = on; }
+  // The time of its own clock, for the test to keep true; once it is set, the server answers each heartbeat with it
+  // rather than with the echo.
+  void setOwnTime(std::int64_t time) { ownTime_ = time; }
+  // How far behind its own clock each heartbeat's stamp was when it heard it, since its own time was set.
+  std::vector<std::int64_t> stampsBehind() {
+    std::lock_guard lock(mutex_);
+    return stampsBehind_;
+  }
   // Its answers, and with them its kernel's acknowledgement of what it answers, come so long after it reads.
   void setAnswerDelay(std::chrono::milliseconds delay) { answerDelay_ = delay; }
   void setReading(bool on) { reading_ = on; }
@@ -117,6 +146,7 @@ class QuietServer {
     int peer = -1;
     FrameReader frames;
     std::string chunk(64 << 10, 0);
+    bool writesApart = false;
     while (!stop.stop_requested()) {
       awaitEither(peer);
       if (isReadable(listener_)) {
@@ -125,6 +155,7 @@ class QuietServer {
         frames = FrameReader();
         bytesRead_ = 0;
         holdAcknowledgements(peer);
+        writesApart = false;
       }
       if (peer < 0) continue;
       int unread = 0;
@@ -144,34 +175,56 @@ class QuietServer {
         frames.read({chunk.data(), static_cast<size_t>(size)}, events);
         for (const LinkEvent& event : events) hear(event);
       }
-      std::string bytes;
-      {
+      if (!writesApart) writesApart = writeApart(peer);
+      for (std::string bytes; !(bytes = nextWrite()).empty();) {
+        ::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         std::lock_guard lock(mutex_);
-        for (; !held_.empty() && held_.front().first <= SteadyClock::now(); held_.pop_front()) {
-          outgoing_ += held_.front().second;
-        }
-        bytes.swap(outgoing_);
-        sending_ = !bytes.empty();
+        sending_ = false;
+        sent_.notify_all();
       }
-      if (bytes.empty()) continue;
-      ::send(peer, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      std::lock_guard lock(mutex_);
-      sending_ = false;
-      sent_.notify_all();
     }
     if (peer >= 0) ::close(peer);
+  }
+
+  // What is due to go out in one write: all of it, or through a slow link a segment of what it lets through.
+  std::string nextWrite() {
+    std::lock_guard lock(mutex_);
+    for (; !held_.empty() && held_.front().first <= SteadyClock::now(); held_.pop_front()) {
+      outgoing_ += held_.front().second;
+    }
+    std::string bytes;
+    if (linkRate_ == 0) {
+      bytes.swap(outgoing_);
+    } else {
+      bytes = outgoing_.substr(0, std::min(allowance_, kSegmentBytes));
+      outgoing_.erase(0, bytes.size());
+      allowance_ -= bytes.size();
+      // A link saves up no room that it had to spare.
+      if (outgoing_.empty()) allowance_ = 0;
+    }
+    sending_ = !bytes.empty();
+    if (!sending_) sent_.notify_all();
+    return bytes;
   }
 
   void hear(const LinkEvent& event) {
     std::lock_guard lock(mutex_);
     heard_.push_back(event.opcode);
-    if (event.opcode == HEARTBEAT_C) heartbeats_.push_back(event.bytes);
+    const std::int64_t ownTime = ownTime_;
+    if (event.opcode == HEARTBEAT_C) {
+      heartbeats_.push_back(event.bytes);
+      SysProtocol_pb::ZQHeartBeat beat;
+      if (ownTime != 0 && beat.ParseFromString(event.bytes)) stampsBehind_.push_back(ownTime - beat.timestamp());
+    }
     std::string answer;
     if (event.opcode == LOGIN_C) {
       appendFrame(answer, loginAnswer_.first, bytesOf(loginAnswer_.first, loginAnswer_.second));
       if (finishesLogins_) appendFrame(answer, ASSEMBLE_FINISH_S, "");
     }
-    if (event.opcode == HEARTBEAT_C && answersHeartbeats_) appendFrame(answer, HEARTBEAT_S, event.bytes);
+    if (event.opcode == HEARTBEAT_C && answersHeartbeats_) {
+      const std::string time = numbered("timeStamp: ", ownTime);
+      appendFrame(answer, HEARTBEAT_S, ownTime == 0 ? event.bytes : bytesOf(HEARTBEAT_S, time));
+    }
     if (!answer.empty()) held_.emplace_back(SteadyClock::now() + answerDelay_.load(), std::move(answer));
   }
 
@@ -186,6 +239,17 @@ class QuietServer {
     }
   }
 
+  // Each write through a slow link goes out at once, in a segment of its own, as the link would bring it. False while
+  // there is no slow link.
+  bool writeApart(int peer) {
+    constexpr int kOn = 1;
+    std::lock_guard lock(mutex_);
+    return linkRate_ != 0 && ::setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn) == 0;
+  }
+
+  // What a common network carries in one segment.
+  static constexpr size_t kSegmentBytes = 1448;
+
   int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   int port_ = 0;
   std::mutex mutex_;
@@ -198,6 +262,10 @@ class QuietServer {
   std::string outgoing_;
   std::deque<std::pair<SteadyClock::time_point, std::string>> held_;
   std::atomic<std::chrono::milliseconds> answerDelay_{};
+  std::atomic<std::int64_t> ownTime_ = 0;
+  std::vector<std::int64_t> stampsBehind_;
+  size_t linkRate_ = 0;
+  size_t allowance_ = 0;  // of the slow link, in bytes
   bool sending_ = false;
   std::pair<int, std::string> loginAnswer_{LOGIN_S, "playerId: 1 roleItemId: 1 timeStamp: 1773201600"};
   bool finishesLogins_ = true;
@@ -212,6 +280,21 @@ std::string frameClaiming(int opcode, std::uint32_t length, std::string_view bod
   appendFrame(frame, opcode, body);
   for (int byte = 0; byte < 4; ++byte) frame[4 + byte] = static_cast<char>(length >> (24 - 8 * byte));
   return frame;
+}
+
+// A push of one line of world chat, "line N" and as much padding as makes it so many bytes on the wire, or a byte less.
+std::string chatPush(int number, size_t bytes) {
+  const auto pushWith = [&](size_t padding) {
+    std::string frame;
+    const std::string chat = fmt::format("chatMsg {{ type: 0 playerId: 20102 name: 'Wrenna' chatMsg: 'line {} {}' }}",
+                                         number, std::string(padding, 'o'));
+    appendFrame(frame, PUSH_CHAT_S, bytesOf(PUSH_CHAT_S, chat));
+    return frame;
+  };
+  size_t padding = bytes - std::min(bytes, pushWith(0).size());
+  std::string push = pushWith(padding);
+  while (push.size() > bytes && padding > 0) push = pushWith(--padding);
+  return push;
 }
 
 class ServerTest : public ProbeTest {
@@ -238,6 +321,21 @@ class ServerTest : public ProbeTest {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     wait();
   }
+
+  // From here the server keeps a clock of its own, so far ahead of the client's reckoning now, and a second more: the
+  // client lets that second be, and no answer of its time is taken for an echo.
+  void startServerClock(std::int64_t ahead = 0) {
+    serverClock_ = host().clock();
+    serverClock_.setServerTime(serverClock_.serverTime() + ahead);
+  }
+  // A frame of so long, with the server's clock at its time.
+  void stepKeepingServerTime(float seconds) {
+    serverClock_.advance(seconds);
+    server.setOwnTime(serverClock_.serverTime() + 1);
+    host().step(seconds);
+  }
+  // How far the client's reckoning of the server's time has strayed.
+  std::int64_t clockError() { return host().clock().serverTime() - serverClock_.serverTime(); }
 
   bool isLost() { return host().procedure().stage() == GamePrecedure::Stage::Disconnected; }
   bool showsLoss() { return topPage() == "ConnectFailedPage"; }
@@ -290,6 +388,9 @@ class ServerTest : public ProbeTest {
       "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' level: 30 roleItemId: 2 chatMsg: 'Count me in' }";
 
   QuietServer server;
+
+ private:
+  Clock serverClock_;
 };
 
 TEST_F(ServerTest, ARequestLeftUnansweredIsToldOnceAndItsLateAnswerStillTaken) {
@@ -518,16 +619,12 @@ TEST_F(ServerTest, AHeartbeatLeftUnansweredLosesTheLinkWhateverElseArrives) {
   }
 }
 
-TEST_F(ServerTest, OnlyALongPacketHoldsAnAnswerUpHoweverTheNetworkTearsIt) {
-  // A line of world chat of 590 bytes on the wire, and a body of 1 MB that never ends.
-  std::string line;
-  for (size_t text = 500; line.size() < 590; ++text) {
-    line.clear();
-    const std::string chat =
-        "chatMsg { type: 0 playerId: 20102 name: 'Wrenna' chatMsg: '" + std::string(text, 'o') + "' }";
-    appendFrame(line, PUSH_CHAT_S, bytesOf(PUSH_CHAT_S, chat));
-  }
+TEST_F(ServerTest, NeitherShortLinesNorADripHoldAnAnswerUpHoweverTheNetworkTearsThem) {
+  // Lines of world chat of 590 and 750 bytes on the wire, and a body of 1 MB that never ends.
+  const std::string line = chatPush(1, 590);
   ASSERT_EQ(line.size(), 590u);
+  const std::string steady = chatPush(2, 750);
+  const size_t half = steady.size() / 2;
   const std::string endless = frameClaiming(PUSH_CHAT_S, 1 << 20, std::string(16 << 10, '\x01'));
 
   // What the server writes in each half second; it answers no heartbeat.
@@ -541,6 +638,9 @@ TEST_F(ServerTest, OnlyALongPacketHoldsAnAnswerUpHoweverTheNetworkTearsIt) {
   const Talk talks[] = {
       {"a line every 4 s, in two halves 0.5 s apart",
        [&](int tick) { return tick % 8 < 2 ? line.substr(tick % 8 * 295, 295) : ""; }, kOverdue + 5},
+      // Some 3 kB in the last 4 s at every look, short of a busy link's rate.
+      {"a line every second, in two halves 0.5 s apart",
+       [&](int tick) { return tick % 2 == 0 ? steady.substr(0, half) : steady.substr(half); }, kOverdue + 5},
       // 1,000 bytes in 30 s at each piece: a kilobyte, then a few seconds under it.
       {"1,100 bytes every 33 s of a body that never ends",
        [&](int tick) { return tick % kDripTicks == 0 ? endless.substr(tick / kDripTicks * 1100, 1100) : ""; },
@@ -625,6 +725,47 @@ TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
   }
 }
 
+TEST_F(ServerTest, ABurstOfShortPacketsThroughASlowLinkKeepsItAndTheAnswersBehindItLeaveTheClockTrue) {
+  // A long list or a backlog of chat, written at once and brought by the link for far longer than a heartbeat may go
+  // unanswered. The server answers each heartbeat with its own time as it reads it, behind what it has written.
+  struct Burst {
+    size_t packetBytes;
+    size_t bytesPerSecond;
+    size_t bytes;
+  };
+  const Burst bursts[] = {{1000, 20 << 10, 2 << 20}, {500, 5 << 10, 512 << 10}};
+  constexpr float kFrame = 0.25F;
+  for (const auto& [packetBytes, bytesPerSecond, bytes] : bursts) {
+    SCOPED_TRACE(fmt::format("{} bytes a packet, {} a second", packetBytes, bytesPerSecond));
+    server.setLinkRate(0);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    server.setLinkRate(bytesPerSecond);
+    startServerClock();
+    std::string burst;
+    int lines = 0;
+    while (burst.size() < bytes) burst += chatPush(++lines, packetBytes);
+    server.sayBytes(burst);
+
+    // Until it is through, and a heartbeat's round after.
+    const double through = static_cast<double>(burst.size()) / static_cast<double>(bytesPerSecond);
+    ASSERT_GT(through, GamePrecedure::kHeartbeatSeconds + GamePrecedure::kLinkTimeoutSeconds);
+    std::int64_t clockStrayed = 0;
+    double seconds = 0;
+    for (; seconds < through + GamePrecedure::kHeartbeatSeconds && !isLost(); seconds += kFrame) {
+      ASSERT_TRUE(server.pass(kFrame));
+      stepKeepingServerTime(kFrame);
+      clockStrayed = std::max(clockStrayed, std::abs(clockError()));
+    }
+    ASSERT_FALSE(isLost()) << "at " << seconds << " s";
+    play("tap onChat\nwait 0.1");
+    EXPECT_THAT(column("mLine", "ChatLine"), Contains(StartsWith(numbered("Wrenna: line ", lines) + " ")));
+    EXPECT_LE(clockStrayed, 1);
+  }
+  // The answers came in late, and the heartbeats went on stamped true.
+  EXPECT_THAT(server.stampsBehind(), AllOf(SizeIs(Ge(6)), Each(AllOf(Ge(1), Le(2)))));
+}
+
 TEST_F(ServerTest, AnEchoLeavesTheClockWhicheverHeartbeatItAnswersAndTheServersOwnTimeSetsIt) {
   struct EchoingServer {
     const char* how;
@@ -674,13 +815,40 @@ TEST_F(ServerTest, AnEchoLeavesTheClockWhicheverHeartbeatItAnswersAndTheServersO
     EXPECT_TRUE(isPlaying());
   }
 
-  // An answer with a time of the server's own sets the clock.
-  const Clock& clock = host().clock();
+  // An answer with a time of the server's own sets the clock, when it comes back promptly.
+  restart();
+  ASSERT_TRUE(isPlaying());
+  startServerClock(600);
+  server.setAnswersHeartbeats(true);
+  for (double seconds = 0; seconds < 3 * GamePrecedure::kHeartbeatSeconds && clockError() < -1; seconds += 1) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stepKeepingServerTime(1);
+  }
+  EXPECT_LE(std::abs(clockError()), 1);
+}
+
+TEST_F(ServerTest, AnAnswerReadOnlyAfterASleepLeavesTheClockTrue) {
+  ASSERT_TRUE(isPlaying());
+  startServerClock();
+  // The client stops just after a heartbeat, and the server answers it with its own time meanwhile.
   const size_t heard = server.heartbeats().size();
-  while (server.heartbeats().size() == heard) stepAfterAMoment(5);
-  const std::int64_t serverTime = clock.serverTime() + 600;
-  server.say(HEARTBEAT_S, numbered("timeStamp: ", serverTime));
-  EXPECT_TRUE(playUntil([&] { return std::abs(clock.serverTime() - serverTime) <= 1; }));
+  while (server.heartbeats().size() == heard) {
+    stepKeepingServerTime(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // On waking it sends the heartbeat that is due, stamped true, then reads the answer of a time long past.
+  stepKeepingServerTime(90);
+  EXPECT_EQ(clockError(), 0);
+
+  // The answers after it come back promptly.
+  for (double seconds = 0; seconds < 2 * GamePrecedure::kHeartbeatSeconds; seconds += 1) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stepKeepingServerTime(1);
+    ASSERT_LE(std::abs(clockError()), 1) << seconds << " s after the sleep";
+  }
+  EXPECT_THAT(server.stampsBehind(), AllOf(SizeIs(Ge(3)), Each(AllOf(Ge(1), Le(2)))));
+  EXPECT_TRUE(isPlaying());
 }
 
 TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {

@@ -72,15 +72,18 @@ bool GamePrecedure::hasLoginStalled() const {
 }
 
 // Whatever else arrives, a server that doesn't answer the heartbeat may not be reading, or the stream may be out of
-// step: only a long packet that is still coming in can hold the answer up.
+// step: only a long packet that is still coming in can hold the answer up, or a connection that brings bytes as fast as
+// a busy link, with the answer queued behind them. That rate looks back no further than the moment after a long
+// packet, so that a link that falls silent after a burst goes as soon as one that falls silent after a long packet.
 bool GamePrecedure::hasLostTouch() const {
+  static_assert(PacketManager::kBusySeconds <= kAnswerGraceSeconds);
   if (packets_.stall() >= kLinkTimeoutSeconds) return true;
   // Reckoned at the last look at the connection, so that after a long frame an answer not yet read is no silence.
   const bool isOverdue =
       !unanswered_.empty() && packets_.polledAt() - unanswered_.front().sentAt >= kLinkTimeoutSeconds;
   const std::optional<double> sinceLongPacket = packets_.sinceLongPacket();
   const bool mayBeHeldUp = sinceLongPacket && *sinceLongPacket < kAnswerGraceSeconds;
-  return isOverdue && !packets_.isPacketArriving() && !mayBeHeldUp;
+  return isOverdue && !packets_.isPacketArriving() && !packets_.isBusy() && !mayBeHeldUp;
 }
 
 void GamePrecedure::showLoading() {
@@ -181,9 +184,14 @@ void GamePrecedure::hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat) {
     if (echoed != unanswered_.end()) return answerHeartbeats(echoed - unanswered_.begin() + 1);
     if (std::ranges::find(answeredStamps_, beat.timestamp()) != answeredStamps_.end()) return;
   }
-  // Any other answer answers the oldest, in turn; one that nothing asked for answers none that comes later.
-  if (!unanswered_.empty()) answerHeartbeats(1);
-  if (beat.has_timestamp()) takeServerTime(beat.timestamp());
+  // Any other answer answers the oldest, in turn; one that nothing asked for answers none that comes later. An answer
+  // held up behind a burst, or read only after a sleep, tells a time long past: it leaves the clock to a prompt one.
+  bool isPrompt = true;
+  if (!unanswered_.empty()) {
+    isPrompt = clock_.elapsed() - unanswered_.front().sentAt <= kPromptAnswerSeconds;
+    answerHeartbeats(1);
+  }
+  if (beat.has_timestamp() && isPrompt) takeServerTime(beat.timestamp());
 }
 
 void GamePrecedure::answerHeartbeats(size_t count) {

@@ -31,6 +31,9 @@ class GamePrecedure {
   static constexpr double kLinkTimeoutSeconds = 2 * kHeartbeatSeconds;
   // Once a long packet that held the answers up is in, they may come a moment behind it, in a write of their own.
   static constexpr double kAnswerGraceSeconds = 5;
+  // An answer's time is as old as its round trip: only one that comes back within so long of its heartbeat, as the
+  // client's own clock counts, sleeps included, sets the clock.
+  static constexpr double kPromptAnswerSeconds = 5;
   // A server may echo a heartbeat more than once, or late: so many answered stamps are still known as the client's.
   static constexpr size_t kAnsweredStampsKept = 4;
 

@@ -116,6 +116,7 @@ void PacketManager::forgetTraffic() {
   polledAt_ = arrivedAt_ = stuckSince_ = clock_.elapsed();
   longPacketAt_.reset();
   arrivals_.restart(polledAt_);
+  recentBytes_.restart(polledAt_);
   isLongPacket_ = false;
 }
 
@@ -123,6 +124,7 @@ void PacketManager::watchTraffic(const std::vector<LinkEvent>& events) {
   const LinkTraffic last = std::exchange(traffic_, link_.traffic());
   const double lastPolledAt = std::exchange(polledAt_, clock_.elapsed());
   if (!events.empty() || traffic_.received != last.received) arrivedAt_ = polledAt_;
+  recentBytes_.look(polledAt_, traffic_.received);
   // A stall counts from the first look that finds bytes waiting: a long frame in which they were sent, as after a
   // sleep, is no time that the server had them.
   if (last.waiting == 0 || traffic_.waiting == 0 || traffic_.taken != last.taken) stuckSince_ = polledAt_;

@@ -47,6 +47,10 @@ class PacketManager {
   // A long packet is still coming in while at least so many of its own bytes arrived in so long.
   static constexpr std::uint64_t kPaceBytes = 1024;
   static constexpr double kPaceSeconds = 30;
+  // A connection that brings so many bytes in so long, whole packets or not, is as busy as a poor mobile link that is
+  // full, and no idle server's chatter comes near it.
+  static constexpr std::uint64_t kBusyBytes = 4096;
+  static constexpr double kBusySeconds = 4;
 
   PacketManager(Link& link, ServerDateManager& store, MessageManager& messages, const Clock& clock,
                 Diagnostics& diagnostics);
@@ -77,6 +81,9 @@ class PacketManager {
   // Whether a packet of a known opcode that has begun to arrive goes on arriving at a real pace, as the last update
   // found it: a long packet.
   bool isPacketArriving() const;
+  // Whether the connection brings bytes at a busy link's rate, as the last update found it: an answer may be behind
+  // them, however short the packets.
+  bool isBusy() const { return recentBytes_.gained() >= kBusyBytes; }
   // How long before the last update a long packet was found whole: for a moment after, what came behind it may still
   // be on its way. Empty while none has come in whole on this connection.
   std::optional<double> sinceLongPacket() const;
@@ -113,6 +120,8 @@ class PacketManager {
   LinkTraffic traffic_;
   // The arriving packet's own bytes within its pace's window, and whether it has been found arriving at pace.
   RecentBytes arrivals_{kPaceSeconds};
+  // All that the connection brought lately.
+  RecentBytes recentBytes_{kBusySeconds};
   bool isLongPacket_ = false;
   double polledAt_ = 0;
   double arrivedAt_ = 0;
