@@ -727,20 +727,25 @@ TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
 
 TEST_F(ServerTest, ABurstOfShortPacketsThroughASlowLinkKeepsItAndTheAnswersBehindItLeaveTheClockTrue) {
   // A long list or a backlog of chat, written at once and brought by the link for far longer than a heartbeat may go
-  // unanswered. The server answers each heartbeat with its own time as it reads it, behind what it has written.
+  // unanswered. The server answers each heartbeat with its own time as it reads it, behind what it has written; or it
+  // answers none, and the link holds while the bytes come and goes soon after.
   struct Burst {
     size_t packetBytes;
     size_t bytesPerSecond;
     size_t bytes;
+    bool answers;
   };
-  const Burst bursts[] = {{1000, 20 << 10, 2 << 20}, {500, 5 << 10, 512 << 10}};
+  const Burst bursts[] = {
+      {1000, 20 << 10, 2 << 20, true}, {500, 5 << 10, 512 << 10, true}, {500, 5 << 10, 1 << 20, false}};
   constexpr float kFrame = 0.25F;
-  for (const auto& [packetBytes, bytesPerSecond, bytes] : bursts) {
-    SCOPED_TRACE(fmt::format("{} bytes a packet, {} a second", packetBytes, bytesPerSecond));
+  for (const auto& [packetBytes, bytesPerSecond, bytes, answers] : bursts) {
+    SCOPED_TRACE(fmt::format("{} bytes a packet, {} a second, answered: {}", packetBytes, bytesPerSecond, answers));
     server.setLinkRate(0);
+    server.setAnswersHeartbeats(true);
     restart();
     ASSERT_TRUE(isPlaying());
     server.setLinkRate(bytesPerSecond);
+    server.setAnswersHeartbeats(answers);
     startServerClock();
     std::string burst;
     int lines = 0;
@@ -757,10 +762,16 @@ TEST_F(ServerTest, ABurstOfShortPacketsThroughASlowLinkKeepsItAndTheAnswersBehin
       stepKeepingServerTime(kFrame);
       clockStrayed = std::max(clockStrayed, std::abs(clockError()));
     }
+    EXPECT_LE(clockStrayed, 1);
+    if (!answers) {
+      EXPECT_TRUE(isLost());
+      EXPECT_GT(seconds, through);
+      EXPECT_LE(seconds, through + GamePrecedure::kAnswerGraceSeconds);
+      continue;
+    }
     ASSERT_FALSE(isLost()) << "at " << seconds << " s";
     play("tap onChat\nwait 0.1");
     EXPECT_THAT(column("mLine", "ChatLine"), Contains(StartsWith(numbered("Wrenna: line ", lines) + " ")));
-    EXPECT_LE(clockStrayed, 1);
   }
   // The answers came in late, and the heartbeats went on stamped true.
   EXPECT_THAT(server.stampsBehind(), AllOf(SizeIs(Ge(6)), Each(AllOf(Ge(1), Le(2)))));
