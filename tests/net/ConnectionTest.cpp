@@ -101,15 +101,23 @@ TEST_F(Connection, APacketGoesToTheStoreTheHandlersThePagesAndTheBus) {
   EXPECT_THAT(diagnostics.takeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("broken")));
 }
 
-TEST_F(Connection, AWaitEndsWithAnyPacketOrWithSilence) {
-  packets.sendPakcet(ITEM_USE_C, "");
-  arrive(NOTICE_PUSH);
-  step(1);
+TEST_F(Connection, AWaitEndsWithAnyAnswerOrWithSilenceButNotWithWhatTheServerSendsOnItsOwnSchedule) {
+  // A reply, a sync of the player's records, a refusal.
+  for (const int answer : {ITEM_USE_S.number, ITEM_INFO_SYNC_S.number, ERROR_CODE.number}) {
+    packets.sendPakcet(ITEM_USE_C, "");
+    arrive(answer);
+    step(1);
+    EXPECT_FALSE(packets.isWaiting()) << answer;
+  }
   packets.sendPakcet(ITEM_USE_C, "", false);
   EXPECT_FALSE(packets.isWaiting());
 
   packets.sendPakcet(ITEM_USE_C, "");
-  arrive(HEARTBEAT_S);
+  for (const int push :
+       {HEARTBEAT_S.number, PUSH_CHAT_S.number, MESSAGE_PUSH_S.number, NOTICE_PUSH.number, NEW_MSG_SYNC_S.number,
+        CHAT_LUCK_PUSH_S.number, BATTLE_INFO_SYNC_S.number, WORLD_BOSS_ATTACK_PUSH_S.number}) {
+    arrive(push);
+  }
   step(PacketManager::kTimeoutSeconds - 1);
   EXPECT_TRUE(packets.isWaiting());
   step(1);

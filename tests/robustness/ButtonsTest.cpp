@@ -36,6 +36,10 @@ class ButtonsTest : public Explorer {
   std::string press(const Button& button, Server server) {
     if (server != Server::answers) driver().setServerOn(false);
     sent();
+    floats();
+    // Whether the press's own requests get their sample answers: a tour may have silenced the server or left a wait on.
+    const bool isAnswered =
+        server == Server::answers && !options.noSample && driver().isServerOn() && !host().packets().isWaiting();
     const bool wasAsking = topPage() == "DecisionPage";
     play(button.command());
     if (host().os().inputBox()) play("type 12");
@@ -51,6 +55,9 @@ class ButtonsTest : public Explorer {
     if (const Strings reported = errors(); !reported.empty()) return reported.front();
     if (host().scene().isTouchBlocked()) return "touches stay blocked";
     if (server == Server::answers && host().packets().isWaiting()) return "the waiting state stays on";
+    if (isAnswered && std::ranges::count(floats(), language("@RequestTimedOut")) > 0) {
+      return "the answer ends no wait";
+    }
     return requests_ == 0 ? std::string(kSentNothing) : "";
   }
 

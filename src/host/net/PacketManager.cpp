@@ -3,6 +3,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "host/Diagnostics.h"
@@ -12,6 +13,19 @@
 #include "host/services/Clock.h"
 #include "protobuf/Codec.h"
 #include "protobuf/ZQ_pb.h"
+
+namespace {
+
+// What the server sends on its own schedule, never as the answer to a request that the player awaits. A server whose
+// request handling is stuck goes on sending these, so they end no wait: only a reply, a sync or a refusal does.
+constexpr std::array<int, 8> kUnasked = {
+    ZQ_pb::HEARTBEAT_S,    ZQ_pb::PUSH_CHAT_S,      ZQ_pb::MESSAGE_PUSH_S,     ZQ_pb::NOTICE_PUSH,
+    ZQ_pb::NEW_MSG_SYNC_S, ZQ_pb::CHAT_LUCK_PUSH_S, ZQ_pb::BATTLE_INFO_SYNC_S, ZQ_pb::WORLD_BOSS_ATTACK_PUSH_S,
+};
+
+bool endsWait(int opcode) { return std::ranges::find(kUnasked, opcode) == kUnasked.end(); }
+
+}  // namespace
 
 PacketManager::PacketManager(Link& link, ServerDateManager& store, MessageManager& messages, const Clock& clock,
                              Diagnostics& diagnostics)
@@ -72,8 +86,7 @@ void PacketManager::receive(int opcode, std::string_view bytes) {
   const auto body = protocol::decode(*info, bytes);
   if (!body) return logWarning("skipped {}, whose body can't be read", info->name);
 
-  // A heartbeat answers no request: if it ended the wait, a request that the server ignores might never time out.
-  if (opcode != ZQ_pb::HEARTBEAT_S) waitingSince_.reset();
+  if (endsWait(opcode)) waitingSince_.reset();
 
   store_.apply(opcode, *body);
   if (ServerDateManager::isAnnounced(opcode)) messages_.sendMessageForScript(MsgSeverInfoUpdate{opcode});

@@ -69,6 +69,8 @@ class PacketManager {
   // Ends the waiting state and tells onFailure.
   void fail(PacketFailure failure);
 
+  // One wait for all requests, since the log-in burst awaits many at once and a server may leave one unanswered: any
+  // reply, sync or refusal ends it, but none of the pushes that the server sends on its own schedule.
   bool isWaiting() const { return waitingSince_.has_value(); }
 
   // As the last update found the connection: how long nothing has arrived, whole packets or not, and how long it has

@@ -48,6 +48,7 @@ class ScriptDriver {
   // The body of a `push`.
   static std::string encode(int opcode, std::string_view text);
   void setServerOn(bool on);
+  bool isServerOn() const { return serverOn_; }
   void fail(PacketFailure failure);
 
   void frame();
