@@ -75,12 +75,14 @@ bool GamePrecedure::hasLoginStalled() const {
 // step: only a long packet that is still coming in can hold the answer up, or a connection that brings bytes as fast as
 // a busy link, with the answer queued behind them. That rate looks back no further than the moment after a long
 // packet, so that a link that falls silent after a burst goes as soon as one that falls silent after a long packet.
+// Nothing holds an answer up for good: a server that goes on pushing but answers nothing for minutes is given up.
 bool GamePrecedure::hasLostTouch() const {
   static_assert(PacketManager::kBusySeconds <= kAnswerGraceSeconds);
   if (packets_.stall() >= kLinkTimeoutSeconds) return true;
   // Reckoned at the last look at the connection, so that after a long frame an answer not yet read is no silence.
-  const bool isOverdue =
-      !unanswered_.empty() && packets_.polledAt() - unanswered_.front().sentAt >= kLinkTimeoutSeconds;
+  const double unansweredFor = unanswered_.empty() ? 0 : packets_.polledAt() - unanswered_.front().sentAt;
+  if (unansweredFor >= kLongestHeldUpSeconds) return true;
+  const bool isOverdue = unansweredFor >= kLinkTimeoutSeconds;
   const std::optional<double> sinceLongPacket = packets_.sinceLongPacket();
   const bool mayBeHeldUp = sinceLongPacket && *sinceLongPacket < kAnswerGraceSeconds;
   return isOverdue && !packets_.isPacketArriving() && !packets_.isBusy() && !mayBeHeldUp;
@@ -186,12 +188,14 @@ void GamePrecedure::hearHeartbeat(const SysProtocol_pb::ZQHeartBeat& beat) {
   }
   // Any other answer answers the oldest, in turn; one that nothing asked for answers none that comes later. An answer
   // held up behind a burst, or read only after a sleep, tells a time long past: it leaves the clock to a prompt one.
+  // But a late answer can't tell a time to come: one ahead of the clock sets it, whichever heartbeat it answers.
   bool isPrompt = true;
   if (!unanswered_.empty()) {
     isPrompt = clock_.elapsed() - unanswered_.front().sentAt <= kPromptAnswerSeconds;
     answerHeartbeats(1);
   }
-  if (beat.has_timestamp() && isPrompt) takeServerTime(beat.timestamp());
+  if (!beat.has_timestamp()) return;
+  if (isPrompt || beat.timestamp() > clock_.serverTime()) takeServerTime(beat.timestamp());
 }
 
 void GamePrecedure::answerHeartbeats(size_t count) {

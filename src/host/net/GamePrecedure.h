@@ -31,8 +31,11 @@ class GamePrecedure {
   static constexpr double kLinkTimeoutSeconds = 2 * kHeartbeatSeconds;
   // Once a long packet that held the answers up is in, they may come a moment behind it, in a write of their own.
   static constexpr double kAnswerGraceSeconds = 5;
-  // An answer's time is as old as its round trip: only one that comes back within so long of its heartbeat, as the
-  // client's own clock counts, sleeps included, sets the clock.
+  // Traffic may hold a heartbeat's answer up, but not for good: a server that no longer answers yet goes on talking is
+  // given up at last.
+  static constexpr double kLongestHeldUpSeconds = 5 * 60;
+  // An answer's time is as old as its round trip: one that would put the clock back sets it only if it came back within
+  // so long of its heartbeat, as the client's own clock counts, sleeps included.
   static constexpr double kPromptAnswerSeconds = 5;
   // A server may echo a heartbeat more than once, or late: so many answered stamps are still known as the client's.
   static constexpr size_t kAnsweredStampsKept = 4;
