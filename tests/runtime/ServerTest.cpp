@@ -2,8 +2,10 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <array>
@@ -56,7 +58,11 @@ class QuietServer {
     thread_.request_stop();
     thread_.join();
     ::close(listener_);
+    ::close(wake_);
   }
+
+  // What a common network carries in one segment.
+  static constexpr size_t kSegmentBytes = 1448;
 
   std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
@@ -89,6 +95,7 @@ class QuietServer {
   void sayBytes(std::string_view bytes) {
     std::unique_lock lock(mutex_);
     outgoing_ += bytes;
+    wake();
     if (linkRate_ == 0) sent_.wait(lock, [&] { return outgoing_.empty() && !sending_; });
   }
 
@@ -103,6 +110,7 @@ class QuietServer {
   bool pass(double seconds) {
     std::unique_lock lock(mutex_);
     allowance_ += static_cast<size_t>(static_cast<double>(linkRate_) * seconds);
+    wake();
     return sent_.wait_for(lock, std::chrono::seconds(1), [&] { return allowance_ == 0 && !sending_; });
   }
 
@@ -134,11 +142,20 @@ class QuietServer {
     return ::poll(&ready, 1, 0) == 1;
   }
 
-  // A moment at most, for a new connection or, while it reads, for bytes on the current one: a reader that is back
-  // takes a backlog as fast as the kernels hand it over.
+  // A moment at most, for a new connection, for something to say or, while it reads, for bytes on the current one: a
+  // reader that is back takes a backlog as fast as the kernels hand it over.
   void awaitEither(int peer) const {
-    std::array<pollfd, 2> ready{{{.fd = listener_, .events = POLLIN}, {.fd = peer, .events = POLLIN}}};
-    ::poll(ready.data(), peer >= 0 && reading_ ? 2 : 1, 5);
+    std::array<pollfd, 3> ready{
+        {{.fd = wake_, .events = POLLIN}, {.fd = listener_, .events = POLLIN}, {.fd = peer, .events = POLLIN}}};
+    ::poll(ready.data(), peer >= 0 && reading_ ? 3 : 2, 5);
+    std::uint64_t count = 0;
+    if (ready[0].revents != 0) ::read(wake_, &count, sizeof count);
+  }
+
+  // Brings the server out of its wait at once, to write.
+  void wake() const {
+    const std::uint64_t one = 1;
+    ::write(wake_, &one, sizeof one);
   }
 
   // A new connection takes the place of the old.
@@ -247,10 +264,8 @@ class QuietServer {
     return linkRate_ != 0 && ::setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &kOn, sizeof kOn) == 0;
   }
 
-  // What a common network carries in one segment.
-  static constexpr size_t kSegmentBytes = 1448;
-
   int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  int wake_ = ::eventfd(0, EFD_NONBLOCK);
   int port_ = 0;
   std::mutex mutex_;
   std::condition_variable sent_;
@@ -336,6 +351,8 @@ class ServerTest : public ProbeTest {
   }
   // How far the client's reckoning of the server's time has strayed.
   std::int64_t clockError() { return host().clock().serverTime() - serverClock_.serverTime(); }
+  // The server's own time, as the test keeps it.
+  std::int64_t serverTime() const { return serverClock_.serverTime(); }
 
   bool isLost() { return host().procedure().stage() == GamePrecedure::Stage::Disconnected; }
   bool showsLoss() { return topPage() == "ConnectFailedPage"; }
@@ -438,6 +455,42 @@ TEST_F(ServerTest, AHeartbeatThatCantBeReadEndsNoWait) {
   EXPECT_THAT(floats(), ElementsAre(language("@RequestTimedOut")));
   EXPECT_THAT(heard(), ElementsAre("A failure"));
   EXPECT_TRUE(isPlaying());
+}
+
+TEST_F(ServerTest, AnAwaitedPressWaitsForItsAnswerWhateverTheServerPushesMeanwhile) {
+  // The server's broadcasts go on at a busy link's rate, 250-byte lines of chat at 1.5 kB a second, while its request
+  // handling is stuck, or while it takes 2 s to answer.
+  std::string lines;
+  for (int line = 1; line <= 3; ++line) lines += chatPush(line, 250);
+  constexpr float kFrame = 0.5F;
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "answered after 2 s" : "never answered");
+    restart();
+    ASSERT_TRUE(isPlaying());
+    play("tap onMainPageBtn\ntap onMail");
+    ASSERT_TRUE(playUntil([&] { return server.hasHeard(MAIL_INFO_C); }));
+    floats();
+
+    double shownFor = 0;
+    for (; shownFor < 2 * PacketManager::kTimeoutSeconds && isShown("mWaitingNode"); shownFor += kFrame) {
+      if (answers && shownFor == 2) server.say(MAIL_INFO_S, "mails { id: 3 type: Reward mailId: 1 mailClassify: 1 }");
+      server.sayBytes(lines);
+      stepAfterAMoment(kFrame);
+    }
+    if (answers) {
+      EXPECT_NEAR(shownFor, 2, kFrame);
+      EXPECT_EQ(rowCount("MailContent"), 1);
+      for (double seconds = 0; seconds < PacketManager::kTimeoutSeconds; seconds += kFrame) {
+        server.sayBytes(lines);
+        stepAfterAMoment(kFrame);
+      }
+      EXPECT_THAT(floats(), IsEmpty());
+    } else {
+      EXPECT_NEAR(shownFor, PacketManager::kTimeoutSeconds, kFrame);
+      EXPECT_THAT(floats(), ElementsAre(language("@RequestTimedOut")));
+    }
+    EXPECT_TRUE(isPlaying());
+  }
 }
 
 TEST_F(ServerTest, ALogInGoesOnWhileItsBytesArriveAndGivesUpWhenTheyStop) {
@@ -725,6 +778,48 @@ TEST_F(ServerTest, ALongPacketStillArrivingOrALateAnswerKeepsTheLink) {
   }
 }
 
+TEST_F(ServerTest, AHeartbeatUnansweredForFiveMinutesLosesTheLinkHoweverTheServerPushes) {
+  // A stuck server whose broadcasts go on, through a link that meters them: 250-byte lines of chat at 1.5 kB a second,
+  // a busy link's rate; or a fight's 2 kB push every 4.5 s, which the link tears at a segment, so that each comes in as
+  // a long packet and its moment after bridges the gap to the next. On the client's own clock.
+  std::string lines;
+  for (int line = 1; line <= 3; ++line) lines += chatPush(line, 250);
+  const std::string push = chatPush(1, 2000);
+  constexpr float kFrame = 0.5F;
+  struct Talk {
+    const char* how;
+    size_t bytesPerSecond;
+    std::function<std::string(int)> says;  // in each frame
+  };
+  const Talk talks[] = {
+      {"chat at a busy link's rate", 1500, [&](int) { return lines; }},
+      {"a 2 kB push every 4.5 s, torn", 2 * QuietServer::kSegmentBytes,
+       [&](int frame) { return frame % 9 == 0 ? push : ""; }},
+  };
+  for (const auto& [how, bytesPerSecond, says] : talks) {
+    SCOPED_TRACE(how);
+    server.setLinkRate(0);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    server.setLinkRate(bytesPerSecond);
+    server.setAnswersHeartbeats(false);
+    const size_t heard = server.heartbeats().size();
+    for (int frame = 0; frame < 1000 && !isLost(); ++frame) {
+      server.sayBytes(says(frame));
+      ASSERT_TRUE(server.pass(kFrame));
+      host().step(kFrame);
+    }
+    ASSERT_TRUE(isLost());
+    // The first heartbeat left unanswered bears the client's reckoning of the server's time when it went out.
+    ASSERT_GT(server.heartbeats().size(), heard);
+    SysProtocol_pb::ZQHeartBeat first;
+    ASSERT_TRUE(first.ParseFromString(server.heartbeats()[heard]));
+    EXPECT_NEAR(host().clock().serverTime() - first.timestamp(), GamePrecedure::kLongestHeldUpSeconds, 1.5);
+    server.setLinkRate(0);
+    expectOneNoticeThatLogsInAgain();
+  }
+}
+
 TEST_F(ServerTest, ABurstOfShortPacketsThroughASlowLinkKeepsItAndTheAnswersBehindItLeaveTheClockTrue) {
   // A long list or a backlog of chat, written at once and brought by the link for far longer than a heartbeat may go
   // unanswered. The server answers each heartbeat with its own time as it reads it, behind what it has written; or it
@@ -860,6 +955,53 @@ TEST_F(ServerTest, AnAnswerReadOnlyAfterASleepLeavesTheClockTrue) {
   }
   EXPECT_THAT(server.stampsBehind(), AllOf(SizeIs(Ge(3)), Each(AllOf(Ge(1), Le(2)))));
   EXPECT_TRUE(isPlaying());
+}
+
+TEST_F(ServerTest, AnAnswerThatPutsTheClockForwardSetsItHoweverLateItComes) {
+  // A server that answers each heartbeat in its own time, but never promptly by the client's count: it left one answer
+  // out, so each answers the heartbeat before its own, or its link's round trip is long. Then its clock steps forward.
+  struct LateServer {
+    const char* how;
+    bool skipsTheFirst;
+    double answersAfter;  // seconds after each heartbeat
+    std::int64_t step;
+  };
+  const LateServer servers[] = {{"one answer left out, then each 1.5 s after its heartbeat", true, 1.5, 60},
+                                {"each answer 6 s after its heartbeat", false, 6, 120}};
+  constexpr double kSteppedAt = 2.5 * GamePrecedure::kHeartbeatSeconds;
+  for (const auto& [how, skipsTheFirst, answersAfter, step] : servers) {
+    SCOPED_TRACE(how);
+    restart();
+    ASSERT_TRUE(isPlaying());
+    server.setAnswersHeartbeats(false);
+    startServerClock();
+    size_t heard = server.heartbeats().size();
+    bool skips = skipsTheFirst;
+    std::deque<double> due;
+    std::optional<double> followedAt;  // when the first answer after the step went out
+    int answersAfterTheStep = 0;
+    for (double seconds = 1; seconds <= kSteppedAt + 3 * GamePrecedure::kHeartbeatSeconds; seconds += 1) {
+      if (seconds == kSteppedAt) startServerClock(step);
+      stepKeepingServerTime(1);
+      // A moment for the server to hear a heartbeat that went out.
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      // Wrong by the step until an answer has come since it, and true from the frame that reads it.
+      if (!followedAt || seconds <= *followedAt) {
+        EXPECT_NEAR(clockError(), seconds < kSteppedAt ? 0 : -step, 1) << seconds << " s";
+      } else {
+        EXPECT_LE(std::abs(clockError()), 1) << seconds << " s";
+      }
+      for (; heard < server.heartbeats().size(); ++heard) {
+        if (!std::exchange(skips, false)) due.push_back(seconds + answersAfter);
+      }
+      for (; !due.empty() && due.front() <= seconds; due.pop_front()) {
+        server.say(HEARTBEAT_S, numbered("timeStamp: ", serverTime()));
+        if (seconds > kSteppedAt && ++answersAfterTheStep == 1) followedAt = seconds;
+      }
+    }
+    EXPECT_GE(answersAfterTheStep, 3);
+    EXPECT_TRUE(isPlaying());
+  }
 }
 
 TEST_F(ServerTest, AServerThatStopsReadingIsLostThoughItsTimerGoesOnTalking) {
