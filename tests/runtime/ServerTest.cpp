@@ -312,6 +312,13 @@ std::string chatPush(int number, size_t bytes) {
   return push;
 }
 
+// So many such pushes, one after the other.
+std::string chatPushes(int count, size_t bytes) {
+  std::string pushes;
+  for (int number = 1; number <= count; ++number) pushes += chatPush(number, bytes);
+  return pushes;
+}
+
 class ServerTest : public ProbeTest {
  protected:
   ServerTest() { options.server = server.address(); }
@@ -460,8 +467,7 @@ TEST_F(ServerTest, AHeartbeatThatCantBeReadEndsNoWait) {
 TEST_F(ServerTest, AnAwaitedPressWaitsForItsAnswerWhateverTheServerPushesMeanwhile) {
   // The server's broadcasts go on at a busy link's rate, 250-byte lines of chat at 1.5 kB a second, while its request
   // handling is stuck, or while it takes 2 s to answer.
-  std::string lines;
-  for (int line = 1; line <= 3; ++line) lines += chatPush(line, 250);
+  const std::string lines = chatPushes(3, 250);
   constexpr float kFrame = 0.5F;
   for (const bool answers : {false, true}) {
     SCOPED_TRACE(answers ? "answered after 2 s" : "never answered");
@@ -782,8 +788,7 @@ TEST_F(ServerTest, AHeartbeatUnansweredForFiveMinutesLosesTheLinkHoweverTheServe
   // A stuck server whose broadcasts go on, through a link that meters them: 250-byte lines of chat at 1.5 kB a second,
   // a busy link's rate; or a fight's 2 kB push every 4.5 s, which the link tears at a segment, so that each comes in as
   // a long packet and its moment after bridges the gap to the next. On the client's own clock.
-  std::string lines;
-  for (int line = 1; line <= 3; ++line) lines += chatPush(line, 250);
+  const std::string lines = chatPushes(3, 250);
   const std::string push = chatPush(1, 2000);
   constexpr float kFrame = 0.5F;
   struct Talk {

@@ -3,7 +3,6 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "host/Diagnostics.h"
@@ -18,12 +17,21 @@ namespace {
 
 // What the server sends on its own schedule, never as the answer to a request that the player awaits. A server whose
 // request handling is stuck goes on sending these, so they end no wait: only a reply, a sync or a refusal does.
-constexpr std::array<int, 8> kUnasked = {
-    ZQ_pb::HEARTBEAT_S,    ZQ_pb::PUSH_CHAT_S,      ZQ_pb::MESSAGE_PUSH_S,     ZQ_pb::NOTICE_PUSH,
-    ZQ_pb::NEW_MSG_SYNC_S, ZQ_pb::CHAT_LUCK_PUSH_S, ZQ_pb::BATTLE_INFO_SYNC_S, ZQ_pb::WORLD_BOSS_ATTACK_PUSH_S,
-};
-
-bool endsWait(int opcode) { return std::ranges::find(kUnasked, opcode) == kUnasked.end(); }
+bool endsWait(int opcode) {
+  switch (opcode) {
+    case ZQ_pb::HEARTBEAT_S:
+    case ZQ_pb::PUSH_CHAT_S:
+    case ZQ_pb::MESSAGE_PUSH_S:
+    case ZQ_pb::NOTICE_PUSH:
+    case ZQ_pb::NEW_MSG_SYNC_S:
+    case ZQ_pb::CHAT_LUCK_PUSH_S:
+    case ZQ_pb::BATTLE_INFO_SYNC_S:
+    case ZQ_pb::WORLD_BOSS_ATTACK_PUSH_S:
+      return false;
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
